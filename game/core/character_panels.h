@@ -1,0 +1,8 @@
+// The two character panels and the mouse cursor.
+#pragma once
+
+// Render_Frame, after the compass.
+void Draw_Player1_Panel();
+void Draw_Player2_Panel();
+// Main loop, after the debug overlay: the cursor, over everything else.
+void Draw_Cursor();

@@ -1,0 +1,17 @@
+// The packed-block decoder: an LZ77-family bit stream behind a "JC" header with a
+// check word over the result.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The package reader, for every packed entry: decodes the block of block_length
+// bytes into output (capacity bytes, zero-filled by the caller). Returns the number
+// of bytes written, or 0 when the block is damaged, would read or write outside the
+// two buffers, writes nothing, or fails its check word.
+std::int32_t Unpack_Block(const void* block, std::size_t block_length, void* output,
+                          std::size_t capacity);
+// The unpacked-size field of a block that starts with "JC", else 0.
+std::uint32_t Unpacked_Size(const void* block, std::size_t block_length);
+// The check word over the first size bytes of data (0 for fewer than 4 bytes).
+std::uint32_t Block_Check_Word(const void* data, std::size_t size);
