@@ -1,0 +1,4 @@
+// Grvk_Game: the program entry.
+#include "core/game_main.h"
+
+int main() { return Main(); }
