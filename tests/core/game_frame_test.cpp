@@ -1,6 +1,7 @@
 // The start sequence, the frame loop's order and present gate, Escape, the
 // mouse button, the lost screen and the start-up failures.
 #include <algorithm>
+#include <csignal>
 
 #include "core/adventure_reader.h"
 #include "core/message_log.h"
@@ -151,6 +152,24 @@ TEST_F(Game_Frame_Test, LostScreenIsRecoveredWithTheWorldUnchanged) {
   EXPECT_TRUE(headless_message_boxes().empty());
 }
 
+// The window's close request and the signals end the game as Escape does, also
+// while the game waits for a lost screen.
+TEST(Game_Quit_Request, SignalsEndTheGame) {
+  for (const bool screen_lost : {false, true})
+    for (const int signal : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(signal);
+      Temp_Folder folder;
+      Quiet_Headless();
+      ASSERT_EQ(Game_Start(), 0);
+      if (screen_lost) headless_lose_screen();
+      std::raise(signal);
+      const auto presents = headless_present_count();
+      EXPECT_TRUE(Game_Frame());
+      EXPECT_EQ(headless_present_count(), presents + 1) << "the frame's own present only";
+      Shutdown_Libraries();
+    }
+}
+
 // A failed start shows one box and ends with exit code 1 before the screen opens
 // and before any later step.
 TEST(Game_Start_Failures, BoxAndExitCodeOne) {
@@ -167,11 +186,12 @@ TEST(Game_Start_Failures, BoxAndExitCodeOne) {
     Temp_Folder folder;
     Quiet_Headless();
     headless_fail(c.facility);
+    const auto presents = headless_present_count();
     EXPECT_EQ(Game_Start(), 1);
     ASSERT_EQ(headless_message_boxes().size(), 1u);
     EXPECT_EQ(headless_message_boxes()[0].title, "Error");
     EXPECT_EQ(headless_message_boxes()[0].text, c.text);
-    EXPECT_EQ(headless_present_count(), 0u);
+    EXPECT_EQ(headless_present_count(), presents);
     EXPECT_EQ(Language, 0) << "the new-game defaults never ran";
     EXPECT_FALSE(std::filesystem::exists("Adventure.txt"));
   }

@@ -19,6 +19,7 @@ inline void Quiet_Headless() {
   headless_set_clock(10'000'000);
   headless_record_draws(false);
   headless_clear_logs();
+  sys_wait_message();  // ends a screen loss that a test left pending
 }
 
 class Running_Game : public ::testing::Test {
