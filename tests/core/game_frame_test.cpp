@@ -29,9 +29,9 @@ TEST_F(Game_Frame_Test, CompositionOrder) {
   const auto frame_picture = Solid_Bmp(640, 480, 0x0000FF);
   const auto small = Solid_Bmp(8, 8, 0x00FF00);
   Sprite* backdrop = spr_load_mem(small.data(), small.size());
-  Sprite* sprites[3];
-  for (Sprite*& s : sprites) s = spr_load_mem(small.data(), small.size());
-  sprites[0] = spr_load_mem(frame_picture.data(), frame_picture.size());
+  Sprite* sprites[3] = {spr_load_mem(frame_picture.data(), frame_picture.size()),
+                        spr_load_mem(small.data(), small.size()),
+                        spr_load_mem(small.data(), small.size())};
   Sprite_Table[1'020'001] = backdrop;
   for (int id = 2; id <= 4; ++id) Sprite_Table[id] = sprites[id - 2];
 
