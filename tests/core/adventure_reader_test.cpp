@@ -76,10 +76,7 @@ TEST_F(Adventure_Reader, ReadsTheEditorsExampleLines) {
 
 TEST_F(Adventure_Reader, PartyAndMapOfAWholeFile) {
   Adventure_Text adventure;
-  adventure.Party[0] = "Start Level:02";
-  adventure.Party[1] = "Position X:17";
-  adventure.Party[2] = "Position Y:09";
-  adventure.Party[3] = "Direction:4";
+  adventure.Party = {"Start Level:02", "Position X:17", "Position Y:09", "Direction:4"};
   adventure.Sides = {{3, 4, 2, 3, "05"}, {1, 0, 0, 1, "06"}, {5, 31, 31, 4, "04"}};
   Load(adventure.Text());
 
@@ -123,10 +120,8 @@ TEST_F(Adventure_Reader, ReloadKeepsThePartyAndWhatLeftTheFile) {
 
 TEST_F(Adventure_Reader, FieldsAndTokens) {
   Adventure_Text adventure;
-  adventure.Party[0] = "Start Level:$F";
-  adventure.Party[1] = "Position X: 8";
-  adventure.Party[2] = "Position Y:0A";  // reads 0: not taken
-  adventure.Party[3] = "Direction:2";
+  // "0A" reads as 0, which is not taken.
+  adventure.Party = {"Start Level:$F", "Position X: 8", "Position Y:0A", "Direction:2"};
   adventure.Doors = {"01:001:05:07:H:wB:Lo:02", "01:001:06:08:X:zz:qq:03"};
   adventure.Alcoves = {"01:002:03:03:fQ:99.01.00.00.05"};
   Load(adventure.Text());
@@ -149,10 +144,7 @@ TEST_F(Adventure_Reader, FieldsAndTokens) {
 // party values are not taken, and reading goes on with the next line.
 TEST_F(Adventure_Reader, ValuesOutsideTheTablesAreDropped) {
   Adventure_Text adventure;
-  adventure.Party[0] = "Start Level:51";
-  adventure.Party[1] = "Position X:31";
-  adventure.Party[2] = "Position Y:-3";
-  adventure.Party[3] = "Direction:5";
+  adventure.Party = {"Start Level:51", "Position X:31", "Position Y:-3", "Direction:5"};
   adventure.Doors = {"51:001:05:07:H:wB:uL:01", "-1:001:05:07:H:wB:uL:01",
                      "01:101:05:07:H:wB:uL:01", "01:999:05:07:H:wB:uL:01",
                      "01:$FF:05:07:H:wB:uL:01", "01:002:05:07:H:wB:uL:01"};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,7 @@ inline void Fresh_World() {
 // An adventure file as the editor writes it (CR LF line ends): the party
 // section, five levels of "00" with optional painted sides, and the five lists.
 struct Adventure_Text {
-  std::string Party[4] = {"Start Level:01", "Position X:01", "Position Y:01", "Direction:1"};
+  std::array<std::string, 4> Party = {"Start Level:01", "Position X:01", "Position Y:01", "Direction:1"};
   struct Side {
     int Level, X, Y, Side;
     std::string Code;
