@@ -24,8 +24,15 @@ struct View_Cell {
   const View_Position_Row* Row;
 };
 
-// Slots 1..Objects_Per_Level, never past the end of a table.
-int Slots_To_Scan() { return std::clamp(static_cast<int>(Objects_Per_Level), 0, Slot_Count - 1); }
+// Visits the records of a table on the row's cell, slots 1..Objects_Per_Level in
+// order and never past the end of the level's slots. X and Y compare as signed ints.
+template <typename Record, typename Draw>
+void For_Each_On_Cell(const Record (&table)[Level_Count][Slot_Count], const View_Cell& cell, Draw draw) {
+  const int slots = std::clamp(static_cast<int>(Objects_Per_Level), 0, Slot_Count - 1);
+  const Record* level = table[cell.Level];
+  for (int slot = 1; slot <= slots; ++slot)
+    if (level[slot].X == cell.X && level[slot].Y == cell.Y) draw(level[slot]);
+}
 
 void Draw_Picture(std::int32_t id, View_Point at) {
   const Sprite* sprite = Sprite_At(id);
@@ -33,48 +40,40 @@ void Draw_Picture(std::int32_t id, View_Point at) {
 }
 
 void Draw_Animated_Decors(const View_Cell& cell) {
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Animated_Decor& decor = Animated_Decors[cell.Level][slot];
-    if (decor.X != cell.X || decor.Y != cell.Y || !View_Code_Ok(decor.Decor_Code)) continue;
+  For_Each_On_Cell(Animated_Decors, cell, [&](const Animated_Decor& decor) {
+    if (!View_Code_Ok(decor.Decor_Code)) return;
     Draw_Picture(View_Id(4).Text(decor.Decor_Code).Code(cell.Row->Code).Number(decor.Frame).Id(),
                  cell.Row->Picture);
-  }
+  });
 }
 
 void Draw_Static_Decors(const View_Cell& cell) {
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Static_Decor& decor = Static_Decors[cell.Level][slot];
-    if (decor.X != cell.X || decor.Y != cell.Y || !View_Code_Ok(decor.Decor_Code)) continue;
+  For_Each_On_Cell(Static_Decors, cell, [&](const Static_Decor& decor) {
+    if (!View_Code_Ok(decor.Decor_Code)) return;
     Draw_Picture(View_Id(4).Text(decor.Decor_Code).Code(cell.Row->Code).Id(), cell.Row->Picture);
-  }
+  });
 }
 
 void Draw_Doors(const View_Cell& cell, int face_on) {
   if (!View_Wallset_Ok(cell.Set)) return;
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Door& door = Doors[cell.Level][slot];
-    if (door.X != cell.X || door.Y != cell.Y || door.Door_Orientation != face_on) continue;
-    if (door.Door_Kind == "00" || !View_Code_Ok(door.Door_Kind)) continue;
-    const View_Position_Row& row = *cell.Row;
+  const View_Position_Row& row = *cell.Row;
+  For_Each_On_Cell(Doors, cell, [&](const Door& door) {
+    if (door.Door_Orientation != face_on || door.Door_Kind == "00" || !View_Code_Ok(door.Door_Kind))
+      return;
     Draw_Picture(View_Id(1).Text(cell.Set).Text(door.Door_Kind).Code(row.Code).Number(door.Door_Frame).Id(),
                  row.Door);
     if (row.Has_No_Button && door.Door_Button == 0)
       Draw_Picture(Door_Fixed_Id(cell.Set, row.Ahead), row.No_Button);
-  }
+  });
 }
 
 void Draw_Stairs(const View_Cell& cell) {
   if (!View_Wallset_Ok(cell.Set)) return;
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Stair& stair = Stairs[cell.Level][slot];
-    if (stair.X != cell.X || stair.Y != cell.Y || stair.Facing != cell.Side) continue;
+  For_Each_On_Cell(Stairs, cell, [&](const Stair& stair) {
+    if (stair.Facing != cell.Side) return;
     Draw_Picture(View_Id(1).Text(cell.Set).Code(cell.Row->Code).Number(stair.Stair_Type).Id(),
                  cell.Row->Picture);
-  }
+  });
 }
 
 void Draw_Alcove_Items(const View_Cell& cell, const Alcove& alcove) {
@@ -89,13 +88,11 @@ void Draw_Alcove_Items(const View_Cell& cell, const Alcove& alcove) {
 
 void Draw_Alcoves(const View_Cell& cell) {
   if (!View_Wallset_Ok(cell.Set)) return;
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Alcove& alcove = Alcoves[cell.Level][slot];
-    if (alcove.X != cell.X || alcove.Y != cell.Y || alcove.Facing != cell.Side) continue;
+  For_Each_On_Cell(Alcoves, cell, [&](const Alcove& alcove) {
+    if (alcove.Facing != cell.Side) return;
     Draw_Picture(View_Id(2).Text(cell.Set).Code(cell.Row->Code).Id(), cell.Row->Picture);
     if (cell.Row->Item_Row_Code != 0) Draw_Alcove_Items(cell, alcove);
-  }
+  });
 }
 
 void Draw_Wall(const View_Cell& cell) {
@@ -116,12 +113,9 @@ void Draw_Wall(const View_Cell& cell) {
 // Standing in a door's cell with the door along the line of sight.
 void Draw_Door_Mech(const View_Cell& cell, int edge_on) {
   if (!View_Wallset_Ok(cell.Set)) return;
-  const int slots = Slots_To_Scan();
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Door& door = Doors[cell.Level][slot];
-    if (door.X == cell.X && door.Y == cell.Y && door.Door_Orientation == edge_on)
-      Draw_Picture(Door_Fixed_Id(cell.Set, 4), cell.Row->Picture);
-  }
+  For_Each_On_Cell(Doors, cell, [&](const Door& door) {
+    if (door.Door_Orientation == edge_on) Draw_Picture(Door_Fixed_Id(cell.Set, 4), cell.Row->Picture);
+  });
 }
 
 }  // namespace
