@@ -8,7 +8,6 @@
 #include "core/mouse_interaction.h"
 #include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
-#include "resources/resource_loader.h"
 
 void Door_Sound_Geometry() {}
 void Animate_Doors() {}
@@ -30,4 +29,3 @@ void Item_Taken_Message() {}
 void Stamp_Stairs() {}
 void Stamp_Alcoves() {}
 void Stairs_Transition() {}
-int Load_Game_Resources() { return 0; }
