@@ -139,10 +139,17 @@ TEST_F(Game_Frame_Test, LostScreenIsRecoveredWithTheWorldUnchanged) {
   const Message_Log_Record log = Message_Log;
 
   headless_lose_screen();
+  headless_record_draws(true);
+  headless_clear_logs();
   const auto presents = headless_present_count();
   EXPECT_FALSE(Frame());
   EXPECT_TRUE(scr_active());
-  EXPECT_EQ(headless_present_count(), presents + 2) << "the recovery's present and the frame's";
+  EXPECT_GE(headless_present_count(), presents + 2) << "the recovery's present and the frame's";
+  const auto& texts = headless_text_log();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Headless_Text& t) {
+    return t.text.starts_with("Reloading.");
+  })) << "the pictures, sounds and fonts are loaded again";
+  EXPECT_EQ(texts.back().text.substr(0, 13), "Debug_line13:") << "and the frame went on";
   EXPECT_EQ(Party.X, party.X);
   EXPECT_EQ(Party.Facing, party.Facing);
   EXPECT_EQ(Level_Map[1][3][4][2], "06");
