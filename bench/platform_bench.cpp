@@ -22,36 +22,33 @@ Sprite* Make_Sprite(int width, int height, Hole hole) {
   return spr_load_mem(bmp.data(), bmp.size());
 }
 
-// The interface frame: the whole screen, keyed, with the view's large hole in it.
-void BM_Keyed_Full_Screen_With_Hole(benchmark::State& state) {
-  Sprite* frame = Make_Sprite(640, 480, [](int x, int y) { return x >= 20 && x < 580 && y >= 73 && y < 365; });
+// Draws the picture over and over, then frees it.
+void Blit_Loop(benchmark::State& state, Sprite* sprite, void (*draw)(const Sprite*, int, int), int x, int y) {
   for (auto _ : state) {
-    spr_draw_keyed(frame, 0, 0);
+    draw(sprite, x, y);
     benchmark::ClobberMemory();
   }
-  spr_free(frame);
+  spr_free(sprite);
+}
+
+// The interface frame: the whole screen, keyed, with the view's large hole in it.
+void BM_Keyed_Full_Screen_With_Hole(benchmark::State& state) {
+  Blit_Loop(state, Make_Sprite(640, 480, [](int x, int y) { return x >= 20 && x < 580 && y >= 73 && y < 365; }),
+            spr_draw_keyed, 0, 0);
 }
 BENCHMARK(BM_Keyed_Full_Screen_With_Hole);
 
 // A near wall of the view: keyed, with ragged transparent edges.
 void BM_Keyed_256x193(benchmark::State& state) {
-  Sprite* wall = Make_Sprite(256, 193, [](int x, int y) { return x < y / 3 || x > 255 - y / 3 || (x + y) % 17 == 0; });
-  for (auto _ : state) {
-    spr_draw_keyed(wall, 100, 100);
-    benchmark::ClobberMemory();
-  }
-  spr_free(wall);
+  Blit_Loop(state,
+            Make_Sprite(256, 193, [](int x, int y) { return x < y / 3 || x > 255 - y / 3 || (x + y) % 17 == 0; }),
+            spr_draw_keyed, 100, 100);
 }
 BENCHMARK(BM_Keyed_256x193);
 
 // The view's backdrop, drawn opaque.
 void BM_Opaque_352x220(benchmark::State& state) {
-  Sprite* backdrop = Make_Sprite(352, 220, [](int, int) { return false; });
-  for (auto _ : state) {
-    spr_draw(backdrop, 20, 73);
-    benchmark::ClobberMemory();
-  }
-  spr_free(backdrop);
+  Blit_Loop(state, Make_Sprite(352, 220, [](int, int) { return false; }), spr_draw, 20, 73);
 }
 BENCHMARK(BM_Opaque_352x220);
 
