@@ -57,6 +57,32 @@ TEST(Block_Writer, GammaAndMatchBits) {
   EXPECT_EQ(Stream_Bits(writer.Finish(nullptr, 0), 16), "01" "0110" "01111111" "00");
 }
 
+// The width and index-width commands, decoded by the game's decoder.
+TEST(Block_Writer, LiteralWindowsAndIndexWidths) {
+  Bytes expected;
+  Block_Writer writer;
+  writer.Literal_Width_7(200);
+  for (int v : {200, 255, 0, 71}) writer.Literal(static_cast<std::uint8_t>(v)), expected.push_back(static_cast<std::uint8_t>(v));
+  writer.Literal_Width_8();
+  writer.Literal(100);
+  expected.push_back(100);
+  for (int i = 0; i < 5000; ++i) expected.push_back(static_cast<std::uint8_t>(i * 7 % 251));
+  for (int i = 0; i < 5000; ++i) writer.Literal(expected[5 + static_cast<std::size_t>(i)]);
+  for (int width : {12, 3, 20}) {
+    writer.Index_Width(width);
+    writer.Long_Match(4321, 9);
+    for (int i = 0; i < 9; ++i) expected.push_back(expected[expected.size() - 4321]);
+  }
+  writer.End();
+  Bytes block = writer.Finish(expected.data(), expected.size());
+  Bytes output(expected.size());
+  EXPECT_EQ(Unpack_Block(block.data(), block.size(), output.data(), output.size()),
+            static_cast<std::int32_t>(expected.size()));
+  EXPECT_EQ(output, expected);
+  EXPECT_EQ(Long_Match_Bits(4321, 9, 12), 2 + 4 + 12 + 6);  // gamma 4, 12 plain bits, gamma 9 - 1
+  EXPECT_EQ(Long_Match_Bits(100, 5, 8), 0);  // too short for its adjustment
+}
+
 Bytes Random_Bytes(std::mt19937& rng, std::size_t size, unsigned alphabet) {
   Bytes bytes(size);
   for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(rng() % alphabet);
@@ -94,6 +120,9 @@ TEST(Encode_Block, RoundTrips) {
   }
   cases.push_back({"random", Random_Bytes(rng, 100000, 256)});
   cases.push_back({"few symbols", Random_Bytes(rng, 100000, 3)});
+  Bytes window = Random_Bytes(rng, 20000, 128);
+  for (std::uint8_t& b : window) b = static_cast<std::uint8_t>(b + 100);
+  cases.push_back({"literals of one 128-wide window", window});
   cases.push_back({"long run", Bytes(300000, 0xAB)});
   cases.push_back({"picture", Picture_Like(rng, 200, 150)});
   Bytes far = Random_Bytes(rng, 70000, 256);
@@ -115,6 +144,9 @@ TEST(Encode_Block, RoundTrips) {
     EXPECT_EQ(Unpacked_Size(block.data(), block.size()), c.Input.size()) << c.Name;
     if (c.Name == "repeat beyond 65,536") {
       EXPECT_LT(block.size(), 70000 * 9 / 8 + 200) << "the second copy should be one far match";
+    }
+    if (c.Name == "literals of one 128-wide window") {
+      EXPECT_LT(block.size(), 20000u + 100u) << "literals should cost 8 bits";
     }
     if (c.Name == "long run") {
       EXPECT_LT(block.size(), 40u);

@@ -9,20 +9,27 @@
 // Bits of the gamma code of value (2 or more): two for every bit after the leading 1.
 int Gamma_Bits(std::uint64_t value);
 
+// Bits of a long match with a new distance at the given index width, or 0 when the
+// length is too short for that distance.
+int Long_Match_Bits(std::uint64_t distance, std::uint64_t length, int index_width);
+
 // Writes commands MSB first into 32-bit little-endian words. The encoder drives it;
-// the tests drive it command by command. Index width stays 8.
+// the tests drive it command by command.
 class Block_Writer {
  public:
   void Put(std::uint32_t value, int count);  // the low count bits of value, 0..32
   void Gamma(std::uint64_t value);           // 2 or more
 
   void Literal_Width_8();                    // before the first literal
-  void Literal(std::uint8_t value);          // width 8, base 0
+  void Literal_Width_7(std::uint8_t base);   // literals of base..base+127 (mod 256)
+  void Literal(std::uint8_t value);          // in the current width and base
+  void Index_Width(int width);               // 1..31 plain distance bits; 8 at the start
   void Zero_Byte();
   void Near_Copy(unsigned distance);                          // 1 byte from 1..14
   void Short_Match(unsigned distance, unsigned length);       // 1..127, 2..5 bytes
   void Repeat_Match(std::uint64_t length);                    // the last distance, 2 or more
-  void Long_Match(std::uint64_t distance, std::uint64_t length);  // length >= 2 + adjustment
+  // length >= 2 + adjustment, at the current index width
+  void Long_Match(std::uint64_t distance, std::uint64_t length);
   void End();
 
   std::uint64_t Bit_Count() const { return bits_written_; }
@@ -35,6 +42,9 @@ class Block_Writer {
   std::uint64_t pending_ = 0;
   int pending_bits_ = 0;
   std::uint64_t bits_written_ = 0;
+  int index_width_ = 8;
+  int literal_width_ = 8;
+  std::uint8_t literal_base_ = 0;
 };
 
 // The package writer, the tests and the benchmark: a packed block that decodes to

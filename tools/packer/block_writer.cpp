@@ -25,9 +25,37 @@ void Block_Writer::Gamma(std::uint64_t value) {
   }
 }
 
-void Block_Writer::Literal_Width_8() { Put(0b001'0000'0'1, 9); }
+int Long_Match_Bits(std::uint64_t distance, std::uint64_t length, int index_width) {
+  std::uint32_t adjustment = Long_Match_Adjustment(distance);
+  if (length < 2 + adjustment) return 0;
+  return 2 + Gamma_Bits((distance >> index_width) + 3) + index_width + Gamma_Bits(length - adjustment);
+}
 
-void Block_Writer::Literal(std::uint8_t value) { Put(0x100u | value, 9); }
+void Block_Writer::Literal_Width_8() {
+  Put(0b001'0000'0'1, 9);
+  literal_width_ = 8;
+  literal_base_ = 0;
+}
+
+void Block_Writer::Literal_Width_7(std::uint8_t base) {
+  Put(0b001'0000'0'0, 9);
+  Put(base, 8);
+  literal_width_ = 7;
+  literal_base_ = base;
+}
+
+void Block_Writer::Literal(std::uint8_t value) {
+  Put(1, 1);
+  Put(static_cast<std::uint8_t>(value - literal_base_), literal_width_);
+}
+
+void Block_Writer::Index_Width(int width) {
+  // The field after "000 0000000 nn" is n + 3 bits wide.
+  int field = width < 16 ? 4 : 5;
+  Put(static_cast<std::uint32_t>(field - 3), 12);
+  Put(static_cast<std::uint32_t>(width), field);
+  index_width_ = width;
+}
 
 void Block_Writer::Zero_Byte() { Put(0b001'0001, 7); }
 
@@ -45,8 +73,8 @@ void Block_Writer::Repeat_Match(std::uint64_t length) {
 
 void Block_Writer::Long_Match(std::uint64_t distance, std::uint64_t length) {
   Put(0b01, 2);
-  Gamma((distance >> 8) + 3);
-  Put(static_cast<std::uint32_t>(distance & 0xFF), 8);
+  Gamma((distance >> index_width_) + 3);
+  Put(static_cast<std::uint32_t>(distance), index_width_);
   Gamma(length - Long_Match_Adjustment(distance));
 }
 
