@@ -19,6 +19,7 @@ echo "== sanitizer build and test"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRVK_SANITIZE=ON -DGRVK_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== fuzzers (${fuzz_seconds}s each)"

@@ -35,6 +35,7 @@ std::int16_t Pending_Score;
 
 std::int8_t Skip_Party_Section;
 std::uint8_t Read_Buffer[2048];
+List_Cursor List_Cursors[5];
 std::string Dummy_line;
 std::string Debug_line01;
 std::string Debug_line02;
@@ -42,6 +43,9 @@ std::string Debug_line03;
 std::string Debug_line04;
 std::string Debug_line05, Debug_line06, Debug_line07, Debug_line08, Debug_line09, Debug_line10,
     Debug_line11, Debug_line12, Debug_line13;
+std::int32_t Frames_This_Second;
+std::int64_t Frames_Second;
+std::int32_t Frames_Previous_Count;
 
 void Reset_Play_State() {
   Mouse_X = Mouse_Y = Mouse_Button = 0;
@@ -62,6 +66,10 @@ void Reset_Play_State() {
   Pending_Score = 0;
   Skip_Party_Section = 0;
   for (auto& b : Read_Buffer) b = 0;
+  for (auto& c : List_Cursors) c = {};
+  Frames_This_Second = 0;
+  Frames_Second = 0;
+  Frames_Previous_Count = 0;
   for (std::string* text :
        {&Dummy_line, &Debug_line01, &Debug_line02, &Debug_line03, &Debug_line04, &Debug_line05,
         &Debug_line06, &Debug_line07, &Debug_line08, &Debug_line09, &Debug_line10, &Debug_line11,

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "resources/resource_loader.h"
+
 Sprite** Sprite_Table;
 Sound* Sound_Table[Sound_Table_Size];
 
@@ -11,4 +13,5 @@ void Create_Resource_Tables() {
   std::free(Sprite_Table);
   Sprite_Table = static_cast<Sprite**>(std::calloc(Sprite_Table_Size, sizeof(Sprite*)));
   for (auto& sound : Sound_Table) sound = nullptr;
+  Resources_Loaded = 0;
 }

@@ -1,0 +1,51 @@
+// A headless frame of the empty world (no adventure, every package that the
+// build made), to track the frame rate as the frame fills up.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/game_main.h"
+#include "platform/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh working folder that sees the packages of the run folder.
+fs::path Empty_World_Folder() {
+  const fs::path folder =
+      fs::temp_directory_path() / ("grvk_frame_bench_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(GRVK_RUN_DIR, error))
+    if (entry.path().extension() == ".bin")
+      fs::create_symlink(entry.path(), folder / entry.path().filename(), error);
+  return folder;
+}
+
+void BM_Headless_Frame(benchmark::State& state) {
+  const fs::path previous = fs::current_path();
+  const fs::path folder = Empty_World_Folder();
+  fs::current_path(folder);
+  headless_enable();
+  if (Game_Start() != 0) {
+    state.SkipWithError("the game did not start");
+  } else {
+    for (auto _ : state) {
+      headless_advance_clock(13);
+      benchmark::DoNotOptimize(Game_Frame());
+    }
+    Shutdown_Libraries();
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  fs::current_path(previous);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_Headless_Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Input: the keyboard by the game's scan codes and the mouse inside the
+// 640 x 480 screen, each as of its last poll; scripted in headless mode.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform_internal.h"
+
+namespace {
+
+struct Key_Map {
+  int scan_code;
+  SDL_Scancode sdl;
+};
+
+// Keypad scan codes, so the keys mean the same with NumLock on or off.
+constexpr Key_Map Keys[] = {
+    {Key_Escape, SDL_SCANCODE_ESCAPE}, {0x47, SDL_SCANCODE_KP_7}, {0x48, SDL_SCANCODE_KP_8},
+    {0x49, SDL_SCANCODE_KP_9},         {0x4B, SDL_SCANCODE_KP_4}, {0x4C, SDL_SCANCODE_KP_5},
+    {0x4D, SDL_SCANCODE_KP_6},         {0x4F, SDL_SCANCODE_KP_1}, {0x50, SDL_SCANCODE_KP_2},
+    {0x51, SDL_SCANCODE_KP_3},         {0x52, SDL_SCANCODE_KP_0}, {Key_F12, SDL_SCANCODE_F12},
+};
+
+std::array<bool, 256> Key_Held{};
+
+bool Mouse_Started = false;
+bool Mouse_Taken = true;
+// Where the mouse is now (moved by events) and as of the last poll.
+int Device_X = 0, Device_Y = 0;
+int Polled_X = 0, Polled_Y = 0;
+std::array<bool, 4> Polled_Buttons{};
+
+int Clamp_X(int x) { return std::clamp(x, 0, Screen_Width - 1); }
+int Clamp_Y(int y) { return std::clamp(y, 0, Screen_Height - 1); }
+
+}  // namespace
+
+// ---- Keyboard ------------------------------------------------------------------
+
+int kbd_init() { return Headless_Fails(Headless_Failure::Keyboard) ? 0 : 1; }
+
+void kbd_poll() {
+  Headless_Count_Poll();
+  if (headless_enabled()) {
+    for (int code = 0; code < 256; ++code)
+      Key_Held[static_cast<std::size_t>(code)] = Headless_Key_Down(code);
+    return;
+  }
+  Pump_Events();
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  Key_Held.fill(false);
+  for (const Key_Map& key : Keys)
+    if (key.sdl < count) Key_Held[static_cast<std::size_t>(key.scan_code)] = state[key.sdl] != 0;
+}
+
+int kbd_down(int scan_code) {
+  if (scan_code < 0 || scan_code >= 256) return 0;
+  return Key_Held[static_cast<std::size_t>(scan_code)] ? 128 : 0;
+}
+
+void kbd_shutdown() { Key_Held.fill(false); }
+
+// ---- Mouse ---------------------------------------------------------------------
+
+int mouse_init() {
+  if (Headless_Fails(Headless_Failure::Mouse)) return 0;
+  Mouse_Started = true;
+  Mouse_Taken = true;
+  Mouse_Apply_Capture();
+  return 1;
+}
+
+void Mouse_Apply_Capture() {
+  if (!Mouse_Started || headless_enabled() || !Video_Started()) return;
+  // Taken: relative motion moves our own pointer and the system cursor is hidden.
+  SDL_SetRelativeMouseMode(Mouse_Taken ? SDL_TRUE : SDL_FALSE);
+  SDL_ShowCursor(Mouse_Taken ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Mouse_Handle_Event(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEMOTION) return;
+  // The renderer has scaled both to the 640 x 480 screen.
+  if (SDL_GetRelativeMouseMode()) {
+    Device_X = Clamp_X(Device_X + event.motion.xrel);
+    Device_Y = Clamp_Y(Device_Y + event.motion.yrel);
+  } else {
+    Device_X = Clamp_X(event.motion.x);
+    Device_Y = Clamp_Y(event.motion.y);
+  }
+}
+
+void mouse_poll() {
+  if (headless_enabled()) {
+    bool buttons[4] = {};
+    Headless_Mouse(Device_X, Device_Y, buttons);
+    Polled_X = Clamp_X(Device_X);
+    Polled_Y = Clamp_Y(Device_Y);
+    for (std::size_t b = 0; b < 4; ++b) Polled_Buttons[b] = buttons[b];
+    return;
+  }
+  Pump_Events();
+  const Uint32 held = Video_Started() ? SDL_GetMouseState(nullptr, nullptr) : 0;
+  Polled_X = Device_X;
+  Polled_Y = Device_Y;
+  // SDL numbers the middle button 2 and the right 3; the game the other way round.
+  Polled_Buttons[1] = (held & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+  Polled_Buttons[2] = (held & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+  Polled_Buttons[3] = (held & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
+}
+
+int mouse_x() { return Polled_X; }
+int mouse_y() { return Polled_Y; }
+
+int mouse_button(int button) {
+  if (button < 1 || button > 3) return 0;
+  return Polled_Buttons[static_cast<std::size_t>(button)] ? 1 : 0;
+}
+
+void mouse_move_to(int x, int y) {
+  Device_X = Polled_X = Clamp_X(x);
+  Device_Y = Polled_Y = Clamp_Y(y);
+  if (headless_enabled()) Headless_Move_Mouse(Device_X, Device_Y);
+}
+
+void mouse_release(int give_back) {
+  Mouse_Taken = give_back == 0;
+  Mouse_Apply_Capture();
+}
+
+void mouse_shutdown() {
+  if (Mouse_Started && !headless_enabled() && Video_Started()) {
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+  Mouse_Started = false;
+  Polled_Buttons.fill(false);
+}
