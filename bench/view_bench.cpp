@@ -3,13 +3,15 @@
 // alcove with five items, a wall), and every slot of every table is in use.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
-#include "core/interface_panels.h"
+#include "core/game_main.h"
 #include "core/world_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "resources/catalogue.h"
+#include "resources/resource_loader.h"
 #include "resources/resource_tables.h"
 #include "view/first_person_view.h"
 
@@ -42,7 +44,6 @@ void Place_Alcove(Slots& s, int x, int y, int facing) {
 }
 
 void Build_Busy_Level() {
-  Create_World_Tables();
   Current_Wallset = "02";
   Backdrop_Toggle = 1;
   Party.Level = Level;
@@ -101,25 +102,41 @@ void Build_Busy_Level() {
   }
 }
 
-void Set_Up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  headless_enable();
-  scr_init();
-  spr_set_key_color(-1, 255, 0, 255);
-  Create_Resource_Tables();
-  Load_Fake_Pictures();
-  Build_Busy_Level();
+bool Packages_Built() {
+  for (const std::string& package : Catalogue_Packages())
+    if (!std::filesystem::exists(std::filesystem::path(GRVK_RUN_DIR) / package)) return false;
+  return true;
 }
 
-// Until the spine draws the frame: the backdrop, the view and the frame picture.
+// The pictures in use: the generated ones when the build made them.
+const char* Set_Up() {
+  static const char* pictures = nullptr;
+  if (pictures) return pictures;
+  headless_enable();
+  scr_init();
+  scr_open(640, 480, 32, "Grimvault", 0, 75);
+  Create_World_Tables();
+  Create_Resource_Tables();
+  Init_New_Game();
+  if (Packages_Built()) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(GRVK_RUN_DIR);
+    Load_Game_Resources();
+    std::filesystem::current_path(previous);
+    pictures = "generated pictures";
+  } else {
+    Load_Fake_Pictures();
+    pictures = "1x1 fake pictures";
+  }
+  Build_Busy_Level();
+  return pictures;
+}
+
+// The whole frame as the spine draws it, world steps included.
 void BM_View_Frame(benchmark::State& state) {
-  Set_Up();
+  state.SetLabel(Set_Up());
   for (auto _ : state) {
-    Draw_Backdrop();
-    Draw_View(Party.Facing);
-    spr_draw_blend(Sprite_At(2), 0, 0, 255);
+    Render_Frame();
     benchmark::ClobberMemory();
   }
 }
@@ -127,7 +144,7 @@ BENCHMARK(BM_View_Frame)->Unit(benchmark::kMicrosecond);
 
 // The view alone.
 void BM_Draw_View(benchmark::State& state) {
-  Set_Up();
+  state.SetLabel(Set_Up());
   for (auto _ : state) {
     Draw_View(Party.Facing);
     benchmark::ClobberMemory();

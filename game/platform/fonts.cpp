@@ -15,6 +15,19 @@
 
 #include "platform_internal.h"
 
+// Fontconfig loses a few bytes while it parses its own configuration; leak
+// checks of every program that draws text would report them.
+#if defined(__SANITIZE_ADDRESS__)
+#define GRVK_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRVK_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef GRVK_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 
 constexpr unsigned Font_Dpi = 96;

@@ -33,7 +33,8 @@ std::uint64_t headless_poll_count();
 enum class Headless_Failure { None, Sprite_Display, Keyboard, Mouse, Sound, Screen };
 void headless_fail(Headless_Failure facility);
 
-// Makes scr_active report a lost screen until the game waits for window messages.
+// Makes scr_active report a lost screen until the game waits for window messages
+// (sys_wait_message).
 void headless_lose_screen();
 
 // The back buffer: 640 x 480 pixels of 0x00RRGGBB, row by row.
@@ -42,7 +43,7 @@ std::uint32_t headless_screen_pixel(int x, int y);
 bool headless_write_screen_png(const std::string& path);
 std::uint64_t headless_present_count();
 
-// Sounds played and message boxes shown, in order.
+// Sounds played (a play without a free channel has channel -1) and message boxes shown, in order.
 struct Headless_Sound_Play {
   const Sound* sound;
   int volume;
@@ -56,7 +57,7 @@ struct Headless_Message_Box {
 };
 std::vector<Headless_Message_Box>& headless_message_boxes();
 
-// Every sprite draw, when recording is on (for the view's tests).
+// Every draw of a sprite (null draws nothing and is not recorded), when recording is on.
 struct Headless_Draw {
   const Sprite* sprite;
   int x;
@@ -71,7 +72,7 @@ struct Headless_Text {
   int y;
   std::string text;
   std::uint32_t colour;
-  int font;
+  int font;  // as given to draw_font; 0 after draw_begin (0 and -1 are the default face)
 };
 std::vector<Headless_Text>& headless_text_log();
 

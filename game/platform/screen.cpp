@@ -70,7 +70,7 @@ void Pace_Present() {
   const Clock::time_point due = Last_Present + Present_Interval;
   Clock::time_point now = Clock::now();
   if (now < due) {
-    const auto margin = std::chrono::milliseconds(2);
+    const auto margin = std::chrono::milliseconds(1);
     if (due - now > margin) std::this_thread::sleep_for(due - now - margin);
     while ((now = Clock::now()) < due) {
     }
