@@ -39,7 +39,7 @@ std::vector<Package_Input> Mixed_Inputs() {
   std::mt19937 rng(7);
   Bytes noise(3000);
   for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(rng());
-  Bytes key_area(50000, 0);
+  Bytes key_area(51000, 0);  // whole magenta pixels
   for (std::size_t i = 0; i < key_area.size(); i += 3) key_area[i] = key_area[i + 2] = 0xFF;
   return {{"Panel.bmp", key_area, ""},
           {"Noise.wav", noise, ""},

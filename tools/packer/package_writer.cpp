@@ -123,7 +123,7 @@ bool Write_File(const std::string& path, const std::vector<std::uint8_t>& head,
   bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
   for (std::size_t i = 0; ok && i < inputs.size(); ++i) {
     const std::vector<std::uint8_t>& data = stored[i].Packed ? stored[i].Block : inputs[i].Bytes;
-    ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
   }
   return std::fclose(file) == 0 && ok;
 }
