@@ -140,45 +140,40 @@ void Report(benchmark::State& state, const Corpus& corpus, std::uint64_t packed)
   state.SetLabel(corpus.Source + ", " + std::to_string(corpus.Entries.size()) + " entries");
 }
 
-void BM_Decode_Unpack_Block(benchmark::State& state) {
+// Decodes every entry of the corpus per iteration with one codec.
+template <typename Decode>
+void Decode_All(benchmark::State& state, std::uint64_t Corpus::*packed, Decode decode) {
   const Corpus& corpus = The_Corpus();
   Bytes out;
   for (auto _ : state) {
     for (const Corpus_Entry& e : corpus.Entries) {
       out.resize(e.Raw.size());
-      benchmark::DoNotOptimize(Unpack_Block(e.Ours.data(), e.Ours.size(), out.data(), out.size()));
+      benchmark::DoNotOptimize(decode(e, out));
     }
   }
-  Report(state, corpus, corpus.Our_Bytes);
+  Report(state, corpus, corpus.*packed);
+}
+
+void BM_Decode_Unpack_Block(benchmark::State& state) {
+  Decode_All(state, &Corpus::Our_Bytes, [](const Corpus_Entry& e, Bytes& out) {
+    return Unpack_Block(e.Ours.data(), e.Ours.size(), out.data(), out.size());
+  });
 }
 BENCHMARK(BM_Decode_Unpack_Block)->Unit(benchmark::kMillisecond);
 
 void BM_Decode_Zlib_Uncompress(benchmark::State& state) {
-  const Corpus& corpus = The_Corpus();
-  Bytes out;
-  for (auto _ : state) {
-    for (const Corpus_Entry& e : corpus.Entries) {
-      out.resize(e.Raw.size());
-      uLongf size = static_cast<uLongf>(out.size());
-      benchmark::DoNotOptimize(uncompress(out.data(), &size, e.Zlib.data(), static_cast<uLong>(e.Zlib.size())));
-    }
-  }
-  Report(state, corpus, corpus.Zlib_Bytes);
+  Decode_All(state, &Corpus::Zlib_Bytes, [](const Corpus_Entry& e, Bytes& out) {
+    uLongf size = static_cast<uLongf>(out.size());
+    return uncompress(out.data(), &size, e.Zlib.data(), static_cast<uLong>(e.Zlib.size()));
+  });
 }
 BENCHMARK(BM_Decode_Zlib_Uncompress)->Unit(benchmark::kMillisecond);
 
 void BM_Decode_LZ4_Decompress_Safe(benchmark::State& state) {
-  const Corpus& corpus = The_Corpus();
-  Bytes out;
-  for (auto _ : state) {
-    for (const Corpus_Entry& e : corpus.Entries) {
-      out.resize(e.Raw.size());
-      benchmark::DoNotOptimize(LZ4_decompress_safe(reinterpret_cast<const char*>(e.Lz4.data()),
-                                                   reinterpret_cast<char*>(out.data()), static_cast<int>(e.Lz4.size()),
-                                                   static_cast<int>(out.size())));
-    }
-  }
-  Report(state, corpus, corpus.Lz4_Bytes);
+  Decode_All(state, &Corpus::Lz4_Bytes, [](const Corpus_Entry& e, Bytes& out) {
+    return LZ4_decompress_safe(reinterpret_cast<const char*>(e.Lz4.data()), reinterpret_cast<char*>(out.data()),
+                               static_cast<int>(e.Lz4.size()), static_cast<int>(out.size()));
+  });
 }
 BENCHMARK(BM_Decode_LZ4_Decompress_Safe)->Unit(benchmark::kMillisecond);
 

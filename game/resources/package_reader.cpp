@@ -63,12 +63,6 @@ std::string Read_Line(std::FILE* file, std::size_t max_length) {
   return line;
 }
 
-void Fold_Case(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-}
-
 std::int64_t File_Length(std::FILE* file) {
   if (fseeko(file, 0, SEEK_END) != 0) return -1;
   std::int64_t length = ftello(file);
@@ -119,8 +113,8 @@ bool Read_Directory(std::FILE* file, bool fold, Package_Listing& listing) {
     entry.Name = Read_Line(file, line_limit);
     entry.Folder = Read_Line(file, line_limit);
     if (fold) {
-      Fold_Case(entry.Name);
-      Fold_Case(entry.Folder);
+      entry.Name = Package_Fold_Name(std::move(entry.Name));
+      entry.Folder = Package_Fold_Name(std::move(entry.Folder));
     }
     std::uint64_t crc;
     if (!Read_Number(file, width, entry.Full_Size) || !Read_Number(file, width, entry.Stored_Size) ||
@@ -225,6 +219,14 @@ int Package_Init() {
   return 0;
 }
 
+std::string Package_Fold_Name(std::string text) {
+  // ASCII only: package names are ASCII, and a locale must not change a lookup.
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 std::string Package_File_Path(const std::string& package_path) {
   std::size_t separator = package_path.find_last_of("\\/");
   std::size_t component = separator == std::string::npos ? 0 : separator + 1;
@@ -247,8 +249,7 @@ Package_Result Package_Entry(const std::string& package_path, const std::string&
       listing.Version == Package_Version::VBin4 ? Package_Directory.VBin4 : Package_Directory.VBin;
   list = std::move(listing.Entries);
 
-  std::string wanted = entry_name;
-  Fold_Case(wanted);
+  const std::string wanted = Package_Fold_Name(entry_name);
   const Package_Directory_Entry* found = nullptr;
   for (const Package_Directory_Entry& entry : list) {
     if (entry.Folder.size() + entry.Name.size() == wanted.size() &&

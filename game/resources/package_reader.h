@@ -70,6 +70,9 @@ int Package_Free(std::uint8_t* block);
 // key, leaves the buffer as it is.
 std::uint8_t* RC4_Crypt(std::uint8_t* buffer, std::int64_t length, const std::string& key);
 
+// The reader and the package writer: names folded to lower case as lookups compare them.
+std::string Package_Fold_Name(std::string text);
+
 // The file that Package_Entry opens for a package path: ".bin" appended when the
 // path's last component has no extension.
 std::string Package_File_Path(const std::string& package_path);

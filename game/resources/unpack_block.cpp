@@ -26,7 +26,7 @@ struct Bit_Reader {
   bool Truncated = false;
 
   inline std::uint32_t Load_Word() {
-    if (Next < End) {
+    if (Next < End) [[likely]] {
       std::uint32_t word = Load_U32(Next);
       Next += 4;
       return word;
@@ -38,7 +38,7 @@ struct Bit_Reader {
   inline std::uint32_t Bit() {
     std::uint32_t bit = Reg >> 31;
     Reg <<= 1;
-    if (Reg == 0) {
+    if (Reg == 0) [[unlikely]] {
       std::uint32_t word = Load_Word();
       bit = word >> 31;
       Reg = word << 1 | 1u;
@@ -49,7 +49,7 @@ struct Bit_Reader {
   // A field of 1..31 bits, most significant bit first.
   inline std::uint32_t Bits(int count) {
     int available = 31 - std::countr_zero(Reg);
-    if (count <= available) {
+    if (count <= available) [[likely]] {
       std::uint32_t value = Reg >> (32 - count);
       Reg <<= count;
       return value;
@@ -63,6 +63,14 @@ struct Bit_Reader {
 
   inline std::uint64_t Gamma() {
     std::uint64_t value = 1;
+    // A pair at a time while both its bits are unread in the register.
+    while (Reg & 0x3FFFFFFFu) [[likely]] {
+      const std::uint32_t pair = Reg >> 30;
+      Reg <<= 2;
+      value = value << 1 | pair >> 1;
+      if (!(pair & 1u)) return value;
+      if (value >= Gamma_Overflow) return Gamma_Overflow;
+    }
     do {
       value = value << 1 | Bit();
       if (value >= Gamma_Overflow) return Gamma_Overflow;

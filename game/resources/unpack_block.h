@@ -24,10 +24,10 @@ std::uint32_t Unpacked_Size(const void* block, std::size_t block_length);
 std::uint32_t Block_Check_Word(const void* data, std::size_t size);
 
 // The decoder and the encoder: the length added to a long match with a new distance.
+// Without branches: the decoder meets the classes of distance in no predictable order.
 constexpr std::uint32_t Long_Match_Adjustment(std::uint64_t distance) {
-  if (distance <= 0x7F) return 4;
-  if (distance <= 0x27E) return 0;
-  if (distance <= 0x37FE) return 1;
-  if (distance <= 0xFFFF) return 2;
-  return 3;
+  const std::uint32_t above_128 = static_cast<std::uint32_t>(distance > 0x27E) +
+                                  static_cast<std::uint32_t>(distance > 0x37FE) +
+                                  static_cast<std::uint32_t>(distance > 0xFFFF);
+  return distance <= 0x7F ? 4 : above_128;
 }

@@ -145,6 +145,9 @@ TEST(Encode_Block, RoundTrips) {
     if (c.Name == "repeat beyond 65,536") {
       EXPECT_LT(block.size(), 70000 * 9 / 8 + 200) << "the second copy should be one far match";
     }
+    if (c.Name == "random") {
+      EXPECT_LT(block.size(), c.Input.size() + c.Input.size() / 200) << "raw blocks should carry it";
+    }
     if (c.Name == "literals of one 128-wide window") {
       EXPECT_LT(block.size(), 20000u + 100u) << "literals should cost 8 bits";
     }

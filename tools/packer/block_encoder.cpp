@@ -46,6 +46,11 @@ int Match_Bits(std::size_t distance, std::size_t length, int index_width) {
 
 int Repeat_Bits(std::size_t length) { return 4 + Gamma_Bits(length); }
 
+// A raw block of 256 bytes with its command and continuation bit (one that follows
+// another costs 8 bits less; the parse does not count on that).
+constexpr std::size_t Raw_Block_Length = 256;
+constexpr int Raw_Block_Bits = 8 + 8 * Raw_Block_Length + 1;
+
 struct Match {
   std::size_t Distance;
   std::size_t Length;
@@ -160,7 +165,7 @@ class Match_Finder {
   std::vector<Position> links_;  // per ring slot: the smaller, then the larger subtree
 };
 
-enum class Step : std::uint8_t { Byte, Repeat, Match };
+enum class Step : std::uint8_t { Byte, Repeat, Match, Raw };
 
 // One command of the parse; Distance is that of a match.
 struct Command {
@@ -228,6 +233,7 @@ class Parser {
       const std::size_t limit = end - pos;
       const std::size_t rep = nodes_[k].Last_Distance;
       Relax(k, 1, Needs_Literal(data_, pos) ? 9 : 7, Step::Byte, 0, rep);
+      if (limit >= Raw_Block_Length) Relax(k, Raw_Block_Length, Raw_Block_Bits, Step::Raw, 0, rep);
 
       std::size_t rep_length = rep <= pos ? Match_Length(data_ + pos, data_ + pos - rep, limit) : 0;
       for (std::size_t length = 2; length <= std::min(rep_length, Nice_Length); ++length) {
@@ -355,7 +361,8 @@ std::vector<std::uint8_t> Emit(const std::uint8_t* data, std::size_t size,
   int state = -1;
   std::size_t literal = 0;
   std::size_t pos = 0;
-  for (const Command& c : commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
     switch (c.Kind) {
       case Step::Byte:
         if (data[pos] == 0) {
@@ -377,6 +384,11 @@ std::vector<std::uint8_t> Emit(const std::uint8_t* data, std::size_t size,
         break;
       case Step::Repeat:
         writer.Repeat_Match(c.Length);
+        break;
+      case Step::Raw:
+        // Blocks in a row share one command: each continuation bit announces the next.
+        if (i == 0 || commands[i - 1].Kind != Step::Raw) writer.Raw_Blocks();
+        writer.Raw_Block(data + pos, i + 1 < commands.size() && commands[i + 1].Kind == Step::Raw);
         break;
       case Step::Match:
         if (Is_Short_Match(c.Distance, c.Length)) {

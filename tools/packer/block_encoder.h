@@ -26,6 +26,8 @@ class Block_Writer {
   void Index_Width(int width);               // 1..31 plain distance bits; 8 at the start
   void Zero_Byte();
   void Near_Copy(unsigned distance);                          // 1 byte from 1..14
+  void Raw_Blocks();                                          // then one Raw_Block or more
+  void Raw_Block(const std::uint8_t* bytes, bool another);    // 256 bytes as they are
   void Short_Match(unsigned distance, unsigned length);       // 1..127, 2..5 bytes
   void Repeat_Match(std::uint64_t length);                    // the last distance, 2 or more
   // length >= 2 + adjustment, at the current index width

@@ -61,6 +61,13 @@ void Block_Writer::Zero_Byte() { Put(0b001'0001, 7); }
 
 void Block_Writer::Near_Copy(unsigned distance) { Put(0b001'0000 | (distance + 1), 7); }
 
+void Block_Writer::Raw_Blocks() { Put(0b001'0000'1, 8); }
+
+void Block_Writer::Raw_Block(const std::uint8_t* bytes, bool another) {
+  for (int i = 0; i < 256; ++i) Put(bytes[i], 8);
+  Put(another ? 1u : 0u, 1);
+}
+
 void Block_Writer::Short_Match(unsigned distance, unsigned length) {
   Put(distance << 2 | (length - 2), 12);
 }

@@ -28,13 +28,6 @@ std::string Valid_Text(const std::string& text) {
   return std::string();
 }
 
-std::string Folded(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 std::string Validate(const std::vector<Package_Input>& inputs) {
   std::set<std::string> full_names;
   for (const Package_Input& input : inputs) {
@@ -42,7 +35,7 @@ std::string Validate(const std::vector<Package_Input>& inputs) {
     if (input.Name.empty()) return "an entry has an empty name";
     if (std::string why = Valid_Text(input.Name); !why.empty()) return label + "name " + why;
     if (std::string why = Valid_Text(input.Folder); !why.empty()) return label + "folder " + why;
-    if (!full_names.insert(Folded(input.Folder + input.Name)).second) {
+    if (!full_names.insert(Package_Fold_Name(input.Folder + input.Name)).second) {
       return label + "the name is already taken (names are compared without case)";
     }
     if (input.Bytes.size() >= Size_Limit) return label + "2 GiB or larger";
