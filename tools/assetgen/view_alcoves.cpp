@@ -32,12 +32,12 @@ void Render_Alcove(const std::string& set, const View_Place& place, Image& out) 
   const int inner = scene.Add_Material([&st, &cell](const Hit& hit) {
     const double in = cell.In(hit);
     const Colour c = Dressed_Stone(st, cell.Across_Of(hit) + in, hit.Yv, 150);
-    return Shaded(Lit(st, c, hit) * (0.72 - 1.2 * in));
+    return Shaded(Lit(st, c, hit) * ((st.Dungeon ? 0.5 : 0.72) - 1.2 * in));
   });
   const int back = scene.Add_Material([&st, &cell, a0, a1](const Hit& hit) {
     const double across = cell.Across_Of(hit);
     const double edge = std::min(across - a0, a1 - across);
-    Colour c = Wall_Stone(st, 1, across + 0.5, hit.Yv - Ceiling_Yv) * 0.5;
+    Colour c = Wall_Stone(st, 1, across + 0.5, hit.Yv - Ceiling_Yv) * (st.Dungeon ? 0.4 : 0.5);
     c = c * (0.6 + 0.4 * Smoothstep(0.0, 0.06, edge));
     return Shaded(Lit(st, c, hit));
   });

@@ -197,22 +197,24 @@ void Render_No_Button(const std::string& set, int row, Image& out) {
 void Render_Door_Mech(const std::string& set, Image& out) {
   const Set_Style& st = Style_Of(set);
   Scene scene;
+  // The leaf's iron-shod edge hangs out of a slot in the ceiling, between two
+  // riveted rails, straight over the party's head toward the far end of the cell.
   const int slot = scene.Add_Material([](const Hit&) { return Shaded(Colour{0.03, 0.025, 0.02}); });
   const int rail = scene.Add_Material([&st](const Hit& hit) {
-    return Shaded(Lit(st, Iron(st, hit.L, hit.T * 4, 130), hit) * 1.2);
+    const double along = hit.T * 10 - std::floor(hit.T * 10);
+    const bool rivet = std::abs(along - 0.5) < 0.12 && std::abs(std::abs(hit.L) - 0.04) < 0.006;
+    return Shaded(Lit(st, Iron(st, hit.L * 4, hit.T * 4, 130), hit) * (rivet ? 2.4 : 1.5), rivet ? 1 : 0);
   });
   const int edge = scene.Add_Material([&st](const Hit& hit) {
-    const bool band = std::fmod(hit.T * 4, 1.0) < 0.15;
-    const Colour c = band ? Iron(st, hit.L, hit.T, 131) : Planks(st, hit.T * 0.3, hit.L, 0.2, 132);
-    return Shaded(Lit(st, c, hit) * 1.1);
+    const double along = hit.T * 8 - std::floor(hit.T * 8);
+    const bool stud = std::abs(along - 0.5) < 0.15 && std::abs(hit.L) < 0.006;
+    return Shaded(Lit(st, Iron(st, hit.L * 4, hit.T * 3, 131), hit) * (stud ? 2.6 : 1.9), stud ? 1 : 0);
   });
-  const double leaf_low = Ceiling_Yv + 0.018;
-  scene.Add_Level(leaf_low, -0.012, 0.012, 0.0, 1.0, 1, edge);
-  scene.Add_Side(0.012, 0.0, 1.0, Ceiling_Yv, leaf_low, 1, edge);
-  scene.Add_Side(-0.012, 0.0, 1.0, Ceiling_Yv, leaf_low, -1, edge);
-  scene.Add_Level(Ceiling_Yv, -0.026, 0.026, 0.0, 1.0, 1, slot);
-  scene.Add_Level(Ceiling_Yv, -0.045, -0.026, 0.0, 1.0, 1, rail);
-  scene.Add_Level(Ceiling_Yv, 0.026, 0.045, 0.0, 1.0, 1, rail);
+  const double leaf_low = Ceiling_Yv + 0.03;
+  scene.Add_Level(leaf_low, -0.014, 0.014, 0.0, 1.0, 1, edge);
+  scene.Add_Level(Ceiling_Yv, -0.03, 0.03, 0.0, 1.0, 1, slot);
+  scene.Add_Level(Ceiling_Yv, -0.05, -0.03, 0.0, 1.0, 1, rail);
+  scene.Add_Level(Ceiling_Yv, 0.03, 0.05, 0.0, 1.0, 1, rail);
   Render_Picture(out, {180, 76, 32, 14}, scene.As_Sampler());
 }
 
