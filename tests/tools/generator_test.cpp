@@ -110,6 +110,11 @@ TEST(Sounds, EverySoundIsShortCleanAndAudible) {
     int peak = 0;
     for (const auto s : w.Samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 16000) << c.Name;
+    // And it dies away: its last tenth is well below its peak.
+    int tail = 0;
+    for (std::size_t i = w.Samples.size() * 9 / 10; i < w.Samples.size(); ++i)
+      tail = std::max(tail, std::abs(static_cast<int>(w.Samples[i])));
+    EXPECT_LT(tail, peak / 3) << c.Name;
   }
   EXPECT_TRUE(Synthesize_Sound("Step01c.wav").empty());
 }

@@ -3,6 +3,7 @@
 // Every place where the game draws text over them is kept dark and calm.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "glyphs.h"
 #include "interface_art.h"
@@ -55,6 +56,49 @@ void Torch_Glow(Image& image, double cx, double cy, double radius) {
       image.Set(x, y, Colour(Red_Of(c) * (1 + 0.9 * f) + 18 * f, Green_Of(c) * (1 + 0.45 * f) + 6 * f,
                              Blue_Of(c) * (1 - 0.1 * f)));
     }
+}
+
+// Damp and soot in broad patches, and a few hairline cracks, so the wall is
+// not a clean pattern.
+void Weather(Image& image, std::uint32_t seed) {
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) {
+      const double damp = Fractal_Noise(x / 70.0, y / 70.0, seed, 3);
+      image.Set(x, y, Scale(image.Get(x, y), 0.72 + 0.5 * damp * damp));
+    }
+  for (int k = 0; k < 14; ++k) {
+    double x = Hash_Unit(k, 1, seed) * image.Width;
+    double y = Hash_Unit(k, 2, seed) * image.Height;
+    double heading = Hash_Unit(k, 3, seed) * 6.283;
+    const int steps = 12 + static_cast<int>(Hash_Unit(k, 4, seed) * 30);
+    for (int step = 0; step < steps; ++step) {
+      const int px = static_cast<int>(x);
+      const int py = static_cast<int>(y);
+      if (image.Inside(px, py)) image.Set(px, py, Scale(image.Get(px, py), 0.5));
+      heading += (Hash_Unit(k, step + 10, seed) - 0.5) * 1.2;
+      x += std::cos(heading);
+      y += std::sin(heading);
+    }
+  }
+}
+
+// Bronze angle plates over the corners of the view's iron band.
+void Corner_Plates(Image& image, int left, int top, int right, int bottom, int band) {
+  const int arm = 34;
+  for (const auto& [cx, cy, sx, sy] : {std::tuple{left, top, 1, 1}, std::tuple{right, top, -1, 1},
+                                       std::tuple{left, bottom, 1, -1}, std::tuple{right, bottom, -1, -1}}) {
+    const int x0 = sx > 0 ? cx : cx - arm + 1;
+    const int y0 = sy > 0 ? cy : cy - arm + 1;
+    const int hx = sx > 0 ? cx : cx - band + 1;
+    const int vy = sy > 0 ? cy : cy - band + 1;
+    Fill_Rect(image, x0, vy, arm, band, Scale(Bronze, 0.9));
+    Fill_Rect(image, hx, y0, band, arm, Scale(Bronze, 0.9));
+    Bevel(image, x0, vy, arm, band, 1, Bronze, false);
+    Bevel(image, hx, y0, band, arm, 1, Bronze, false);
+    Rivet(image, cx + sx * band / 2, cy + sy * band / 2, 2, Bronze);
+    Rivet(image, cx + sx * (arm - 6), cy + sy * band / 2, 1, Bronze);
+    Rivet(image, cx + sx * band / 2, cy + sy * (arm - 6), 1, Bronze);
+  }
 }
 
 // A horned skull on a bronze keystone, centred at cx, its top at y.
@@ -126,6 +170,7 @@ void Iron_Band(Image& image, int x, int y, int width, int height, int thickness)
 Image Frame_Picture() {
   Image image(640, 480);
   Fill_Stone(image, 0, 0, 640, 480, Frame_Stone());
+  Weather(image, 41);
   // Status texts at the top left, "FPS:" at the top right, the debug column.
   Calm(image, 0, 0, 140, 40, 0.7);
   Calm(image, 575, 0, 65, 18, 0.7);
@@ -134,6 +179,7 @@ Image Frame_Picture() {
 
   // The view's iron surround; its opening is exactly the view window.
   Iron_Band(image, View_Left - 12, View_Top - 12, View_Width + 24, View_Height + 24, 12);
+  Corner_Plates(image, View_Left - 12, View_Top - 12, View_Left + View_Width + 11, View_Top + View_Height + 11, 12);
   Clear_Rect(image, View_Left, View_Top, View_Width, View_Height);
 
   // The score plaque below the view and the message well.
@@ -163,6 +209,7 @@ Image Panel_Picture() {
   stone.Seed = 19;
   stone.Stone = Scale(stone.Stone, 0.9);
   Fill_Stone(image, 0, 0, 640, 115, stone);
+  Weather(image, 43);
   Fill_Rect(image, 0, 0, 640, 6, Brushed(Iron, 8));
   Bevel(image, 0, 0, 640, 6, 1, Iron, false);
   Fill_Rect(image, 0, 6, 640, 1, Scale(Bronze, 0.8));

@@ -16,7 +16,10 @@ Image Portrait_Picture(bool female, int variant) {
     // Hood and cloak, hair falling behind the face.
     Shaded_Ellipse(image, 40, 58, 36, 18, 0x2E5A34, 201);
     Shaded_Ellipse(image, 40, 27, 21, 25, 0x2E5A34, 203);
-    Shaded_Ellipse(image, 40, 31, 16, 20, hair, 205, 0.3);
+    // Hair: a crown and two locks falling beside the face, none under the chin.
+    Shaded_Ellipse(image, 40, 21, 15, 12, hair, 205, 0.3);
+    Shaded_Ellipse(image, 28.5, 33, 5, 14, hair, 206, 0.3);
+    Shaded_Ellipse(image, 51.5, 33, 5, 14, hair, 206, 0.3);
     Fill_Ellipse(image, 40, 48, 3, 3, 0xE8C040);
   } else {
     // Mail shirt of little rings.
@@ -24,6 +27,7 @@ Image Portrait_Picture(bool female, int variant) {
       const bool ring = ((x + (y / 2) % 2) % 3 == 0) || (y % 2 == 0);
       return Scale(0x8A8C90, (ring ? 0.75 : 1.05) - (y - 42) / 40.0 - (x - 40) / 120.0);
     });
+    Shaded_Ellipse(image, 40, 21, 13.5, 13, hair, 204, 0.35);
   }
   // Neck and head.
   Fill_Rect(image, 34, 34, 12, 12, Scale(skin, 0.7));

@@ -1,5 +1,6 @@
 // The torch: an iron sconce, and a burning stick that shortens over eight life
 // bands, each with four flickering flame frames.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,8 +38,8 @@ Image Torch_Flame_Picture(int band, int frame) {
   const int height = Torch_Bottom - Band_Y[band];
   Image image(width, height);
   const double cx = width / 2.0;
-  const double flame_height = std::round(width * 0.95);
-  const double stick_top = flame_height * 0.78;
+  const double flame_height = std::round(width * 1.05);
+  const double stick_top = flame_height * 0.72;
   const double stick_half = std::max(2.0, width * 0.11);
   const auto seed = static_cast<std::uint32_t>(band * 10 + frame);
 
@@ -61,10 +62,11 @@ Image Torch_Flame_Picture(int band, int frame) {
       const double sway = (Noise(v * 2.5 + frame * 1.7, frame * 3.1, seed) - 0.5) * 0.5 * (1 - v) +
                           0.12 * std::sin(phase + v * 4) * (1 - v);
       const double u = (x + 0.5 - cx) / (width / 2.0) - sway;
-      const double half = std::pow(v, 0.7) * (1 - 0.3 * std::pow(v, 5)) *
-                          (0.82 + 0.12 * std::sin(phase * 1.3 + 1.1));
+      // A teardrop: pointed tip, rounded base.
+      const double half = std::pow(v, 0.7) * std::sqrt(std::max(0.0, 1 - std::pow(v, 6))) *
+                          (0.9 + 0.12 * std::sin(phase * 1.3 + 1.1));
       const double ragged = (Noise(x * 0.35, y * 0.35 + frame * 5.0, seed + 3) - 0.5) * 0.28;
-      const double inside = half + ragged * (1 - v * 0.5) - std::abs(u);
+      const double inside = half + ragged * std::min(1.0, v * 2.5) - std::abs(u);
       if (inside <= 0) continue;
       const double heat = std::min(1.0, inside / std::max(0.05, half) * 0.9 + v * 0.45);
       std::uint32_t c = heat > 0.85   ? Mix(0xFFE890, 0xFFFFE8, (heat - 0.85) / 0.15)

@@ -110,7 +110,7 @@ Signal With_Echo(const Signal& dry, double wet_from, double wet_to) {
     double echo = 0;
     for (const std::size_t d : delays)
       if (i >= d) echo += out[i - d];
-    out[i] += dull(echo) * wet * 0.3;
+    out[i] += dull(echo) * wet * 0.22;  // loop gain below 1: the echoes die away
   }
   return out;
 }
@@ -159,7 +159,7 @@ Signal Secret() {
     brown = std::clamp(brown * 0.995 + source.Next() * 0.08, -1.0, 1.0);
     const double wobble = 0.6 + 0.4 * std::sin(Tau * 5.5 * t) * std::sin(Tau * 1.3 * t + 0.7);
     const double env = std::min(1.0, t / 0.1) * std::min(1.0, (1.1 - t) / 0.25);
-    grind[i] = lp(brown) * wobble * env * 3.0;
+    grind[i] = lp(brown) * wobble * env * 1.6;
   }
   // Then a bright chime.
   Signal chime = Silence(0.9);
@@ -170,7 +170,7 @@ Signal Secret() {
   }
   Signal mix;
   Add(mix, grind, 0.0);
-  Add(mix, chime, 0.95, 0.7);
+  Add(mix, chime, 0.95, 1.0);
   return mix;
 }
 
@@ -221,7 +221,7 @@ Signal Stairs() {
     Add(dry, step, 0.05 + k * 0.36, 1.0 - k * 0.07);
   }
   dry.resize(static_cast<std::size_t>(3.0 * Rate), 0.0);
-  Signal wet = With_Echo(dry, 0.2, 1.6);
+  Signal wet = With_Echo(dry, 0.2, 1.0);
   wet.resize(static_cast<std::size_t>(3.4 * Rate));
   return wet;
 }
