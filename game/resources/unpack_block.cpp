@@ -75,6 +75,27 @@ struct Bit_Reader {
 // distance bytes. The repeated stretch is periodic, so it can be copied from any
 // multiple of the distance: doubling the step keeps every memcpy free of overlap.
 inline void Copy_Match(std::uint8_t* dst, std::size_t distance, std::size_t length) {
+  if (length <= 16 && distance >= length) {
+    const std::uint8_t* src = dst - distance;
+    if (length >= 8) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, src, 8);
+      std::memcpy(&tail, src + length - 8, 8);
+      std::memcpy(dst, &head, 8);
+      std::memcpy(dst + length - 8, &tail, 8);
+    } else if (length >= 4) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, src, 4);
+      std::memcpy(&tail, src + length - 4, 4);
+      std::memcpy(dst, &head, 4);
+      std::memcpy(dst + length - 4, &tail, 4);
+    } else {
+      dst[0] = src[0];
+      dst[length / 2] = src[length / 2];
+      dst[length - 1] = src[length - 1];
+    }
+    return;
+  }
   if (length <= 8) {
     const std::uint8_t* src = dst - distance;
     for (std::size_t i = 0; i < length; ++i) dst[i] = src[i];

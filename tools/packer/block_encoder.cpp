@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Hash_Bits = 17;
+constexpr int Max_Hash_Bits = 17;  // fewer for small inputs, whose tables would dwarf them
 constexpr int Tree_Depth = 256;
 constexpr std::size_t Window_Bits = 22;  // matches reach back 4 MiB
 constexpr std::size_t Nice_Length = 192;
@@ -59,8 +59,10 @@ class Match_Finder {
  public:
   Match_Finder(const std::uint8_t* data, std::size_t size)
       : data_(data),
-        head_(std::size_t{1} << Hash_Bits, None),
-        pair_(std::size_t{1} << 16, None),
+        hash_bits_(std::clamp(static_cast<int>(std::bit_width(size)) + 1, 8, Max_Hash_Bits)),
+        pair_bits_(std::min(hash_bits_, 16)),
+        head_(std::size_t{1} << hash_bits_, None),
+        pair_(std::size_t{1} << pair_bits_, None),
         ring_mask_(std::bit_ceil(std::max<std::size_t>(std::min(size, std::size_t{1} << Window_Bits), 2)) - 1),
         links_(2 * (ring_mask_ + 1), None) {}
 
@@ -70,10 +72,13 @@ class Match_Finder {
     found.clear();
     std::size_t best = 1;
     if (limit >= 2) {
-      if (std::int64_t p = pair_[Pair(pos)]; p != None) {
+      if (Position p = pair_[Pair(pos)]; p != None) {
         auto from = static_cast<std::size_t>(p);
-        best = Match_Length(data_ + pos, data_ + from, limit);
-        found.push_back({pos - from, best});
+        std::size_t length = Match_Length(data_ + pos, data_ + from, limit);
+        if (length >= 2) {
+          best = length;
+          found.push_back({pos - from, best});
+        }
       }
     }
     Update(pos, limit, best, &found);
@@ -82,18 +87,19 @@ class Match_Finder {
   void Skip(std::size_t pos, std::size_t limit) { Update(pos, limit, 1, nullptr); }
 
  private:
-  static constexpr std::int64_t None = -1;
+  using Position = std::int32_t;  // entries stay below 2^31 bytes
+  static constexpr Position None = -1;
 
   void Update(std::size_t pos, std::size_t limit, std::size_t best, std::vector<Match>* found) {
-    if (limit >= 2) pair_[Pair(pos)] = static_cast<std::int64_t>(pos);
+    if (limit >= 2) pair_[Pair(pos)] = static_cast<Position>(pos);
     if (limit < 3) return;
     const std::size_t tree_limit = std::min(limit, Nice_Length);
     std::uint32_t h = Hash(pos);
-    std::int64_t candidate = head_[h];
-    head_[h] = static_cast<std::int64_t>(pos);
+    Position candidate = head_[h];
+    head_[h] = static_cast<Position>(pos);
     // Smaller and larger subtrees of pos, filled in as the walk goes down.
-    std::int64_t* smaller = &links_[2 * (pos & ring_mask_)];
-    std::int64_t* larger = smaller + 1;
+    Position* smaller = &links_[2 * (pos & ring_mask_)];
+    Position* larger = smaller + 1;
     std::size_t smaller_length = 0, larger_length = 0;
     for (int depth = 0;; ++depth) {
       if (candidate == None || depth >= Tree_Depth || pos - static_cast<std::size_t>(candidate) > ring_mask_) {
@@ -101,7 +107,7 @@ class Match_Finder {
         return;
       }
       auto from = static_cast<std::size_t>(candidate);
-      std::int64_t* pair = &links_[2 * (from & ring_mask_)];
+      Position* pair = &links_[2 * (from & ring_mask_)];
       std::size_t length = std::min(smaller_length, larger_length);
       length += Match_Length(data_ + pos + length, data_ + from + length, tree_limit - length);
       if (length > best) {
@@ -134,19 +140,24 @@ class Match_Finder {
     }
   }
 
+  // A pair table smaller than 2^16 entries hashes its pairs; the lengths are checked anyway.
   std::uint32_t Pair(std::size_t pos) const {
-    return static_cast<std::uint32_t>(data_[pos]) | static_cast<std::uint32_t>(data_[pos + 1]) << 8;
+    std::uint32_t v = static_cast<std::uint32_t>(data_[pos]) | static_cast<std::uint32_t>(data_[pos + 1]) << 8;
+    return pair_bits_ == 16 ? v : (v * 2654435761u) >> (32 - pair_bits_);
   }
   std::uint32_t Hash(std::size_t pos) const {
-    std::uint32_t v = Pair(pos) | static_cast<std::uint32_t>(data_[pos + 2]) << 16;
-    return (v * 2654435761u) >> (32 - Hash_Bits);
+    std::uint32_t v = static_cast<std::uint32_t>(data_[pos]) | static_cast<std::uint32_t>(data_[pos + 1]) << 8 |
+                      static_cast<std::uint32_t>(data_[pos + 2]) << 16;
+    return (v * 2654435761u) >> (32 - hash_bits_);
   }
 
   const std::uint8_t* data_;
-  std::vector<std::int64_t> head_;
-  std::vector<std::int64_t> pair_;
+  int hash_bits_;
+  int pair_bits_;
+  std::vector<Position> head_;
+  std::vector<Position> pair_;
   std::size_t ring_mask_;
-  std::vector<std::int64_t> links_;  // per ring slot: the smaller, then the larger subtree
+  std::vector<Position> links_;  // per ring slot: the smaller, then the larger subtree
 };
 
 enum class Step : std::uint8_t { Byte, Repeat, Match };
