@@ -73,9 +73,9 @@ Colour Frame_Front(const Set_Style& st, int row, double x, double yv, bool with_
   const double lh = h / course - k;
   const bool right = x > 0;
   Colour c = Dressed_Stone(st, px + (right ? 3 : 0), h, 103 + static_cast<std::uint32_t>(k));
-  c = c * (0.88 + 0.22 * Hash01(k, right, st.Seed + 104));
+  c = c * (0.88 + 0.22 * Hash01(k, right, st.Seed + 104)) * (st.Dungeon ? 0.72 : 1.0);
   const double joint = std::min(lh, 1 - lh) * course;
-  if (joint < 0.004) c = st.Mortar * 1.1;
+  if (joint < (st.Dungeon ? 0.007 : 0.004)) c = st.Mortar * 1.1;
   else if (lh < 0.12) c = c * 1.15;
   else if (lh > 0.88) c = c * 0.75;
   if (px - inner < 0.01) c = c * 1.15;  // the lit edge of the opening

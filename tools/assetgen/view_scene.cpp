@@ -53,7 +53,7 @@ void Render_Picture(Image& out, const Screen_Rect& rect, const Sampler& sample) 
   // Rows are independent: share them out between threads, interleaved so
   // that busy and empty rows spread evenly.
   const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                  std::max(1, rect.W * rect.H / 4096));
+                                  std::max(1, rect.W * rect.H / 1024));
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(rows, t, threads);
   rows(0, threads);
