@@ -9,9 +9,16 @@ namespace viewart {
 
 namespace {
 
-// Sample offsets inside a pixel (a rotated grid around its screen point).
-constexpr double Sub_X[] = {-0.125, 0.375, 0.125, -0.375};
-constexpr double Sub_Y[] = {-0.375, -0.125, 0.375, 0.125};
+// Sample offsets inside a pixel (a rotated grid around its screen point); the
+// first two lie on opposite sides, the last two are taken only where those
+// disagree with the centre.
+constexpr double Sub_X[] = {-0.125, 0.125, 0.375, -0.375};
+constexpr double Sub_Y[] = {-0.375, 0.375, -0.125, 0.125};
+constexpr double Calm = 0.05;
+
+double Difference(Colour a, Colour b) {
+  return std::max(std::abs(a.R - b.R), std::max(std::abs(a.G - b.G), std::abs(a.B - b.B)));
+}
 
 // Keeps exact pixel boundaries (x 68 is inside [68, 324)) stable under rounding.
 constexpr double Eps = 1e-9;
@@ -41,9 +48,12 @@ void Render_Picture(Image& out, const Screen_Rect& rect, const Sampler& sample) 
         if (!centre.Hit) continue;
         Colour sum = centre.C;
         int count = 1;
+        bool calm = true;
         for (int k = 0; k < 4; ++k) {
+          if (k == 2 && calm) break;
           const Sample s = sample(x + Sub_X[k], y + Sub_Y[k], centre.Surface);
           if (!s.Hit || s.Surface != centre.Surface) continue;
+          calm = calm && Difference(s.C, centre.C) < Calm;
           sum = sum + s.C;
           ++count;
         }

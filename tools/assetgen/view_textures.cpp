@@ -132,7 +132,7 @@ Colour Dungeon_Rubble(const Set_Style& st, int variant, double u, double h) {
 // stair and alcove picture samples it many times over.
 class Stone_Texture {
  public:
-  static constexpr int Per_Cell = 512;
+  static constexpr int Per_Cell = 384;
   static constexpr int Width = Per_Cell;
   static constexpr int Height = Per_Cell * 3 / 4 + 1;
 
@@ -211,8 +211,9 @@ class Grain_Tile {
     const double gx = x * Per_Unit, gy = y * Per_Unit;
     const double fx0 = std::floor(gx), fy0 = std::floor(gy);
     const double fx = gx - fx0, fy = gy - fy0;
-    const int x0 = Wrap(static_cast<int>(fx0), Size), x1 = x0 + 1 == Size ? 0 : x0 + 1;
-    const int y0 = Wrap(static_cast<int>(fy0), Size), y1 = y0 + 1 == Size ? 0 : y0 + 1;
+    // Size is a power of two: masking wraps negative indices too.
+    const int x0 = static_cast<int>(fx0) & (Size - 1), x1 = (x0 + 1) & (Size - 1);
+    const int y0 = static_cast<int>(fy0) & (Size - 1), y1 = (y0 + 1) & (Size - 1);
     const double a = texels_[y0 * Size + x0], b = texels_[y0 * Size + x1];
     const double c = texels_[y1 * Size + x0], d = texels_[y1 * Size + x1];
     return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
@@ -334,15 +335,15 @@ Colour Dressed_Stone(const Set_Style& style, double u, double h, std::uint32_t s
 
 Colour Floor_Tile(const Set_Style& style, double l, double t) {
   const double fx = l + 0.5;
-  const double fine = Noise(fx * 90, t * 90, style.Seed + 41);
+  const double fine = Grain(fx * 90, t * 90, style.Seed + 41);
   if (style.Dungeon) {
     const Voronoi v = Cells(fx * 3.4, t * 3.4, style.Seed + 40, 0);
     const double e = v.F2 - v.F1;
     if (e < 0.11) return Colour{0.08, 0.07, 0.055} * (0.8 + 0.4 * fine);
     const double tone = 0.75 + 0.4 * Hash01(v.Column, v.Row, style.Seed + 42);
-    Colour c = Colour{0.32, 0.29, 0.24} * tone * (0.8 + 0.3 * Fbm(fx * 12, t * 12, style.Seed + 43, 3));
+    Colour c = Colour{0.32, 0.29, 0.24} * tone * (0.8 + 0.3 * Grain(fx * 12, t * 12, style.Seed + 43));
     c = c * (1 + 0.35 * -(v.Dx * 0.3 + v.Dy * 0.9)) * (0.6 + 0.4 * Smoothstep(0.11, 0.5, e));
-    const double puddle = Fbm(fx * 2, t * 2, style.Seed + 44, 3);
+    const double puddle = Grain(fx * 2, t * 2, style.Seed + 44);
     return Mix(c, Colour{0.12, 0.13, 0.1}, 0.6 * Smoothstep(0.66, 0.72, puddle));
   }
   // Flagstones, two rows to a cell; each row is split at its own place, and
@@ -358,16 +359,16 @@ Colour Floor_Tile(const Set_Style& style, double l, double t) {
   if (jx < wx || jt < wide) return Colour{0.2, 0.19, 0.17} * (0.8 + 0.3 * fine);
   const int slab = col * 2 + (left ? 0 : 1);
   const double tone = 0.82 + 0.3 * Hash01(slab, row, style.Seed + 42);
-  Colour c = Colour{0.5, 0.48, 0.45} * tone * (0.84 + 0.3 * Fbm(fx * 10, t * 10, style.Seed + 43, 4));
+  Colour c = Colour{0.5, 0.48, 0.45} * tone * (0.84 + 0.3 * Grain(fx * 10, t * 10, style.Seed + 43));
   return c * (0.94 + 0.06 * fine);
 }
 
 Colour Ceiling_Tile(const Set_Style& style, double l, double t) {
   const double fx = l + 0.5;
-  const double fine = Noise(fx * 90, t * 90, style.Seed + 51);
+  const double fine = Grain(fx * 90, t * 90, style.Seed + 51);
   if (style.Dungeon) {
     // Rough rock, split by a few cracks.
-    const double rock = Fbm(fx * 5, t * 5, style.Seed + 50, 5);
+    const double rock = Grain(fx * 5, t * 5, style.Seed + 50);
     Colour c = Colour{0.25, 0.24, 0.21} * (0.6 + 0.7 * rock + 0.1 * (fine - 0.5));
     const Voronoi v = Cells(fx * 1.3, t * 1.3, style.Seed + 52, 0);
     if (v.F2 - v.F1 < 0.035 + 0.03 * rock) c = c * 0.3;
@@ -376,7 +377,7 @@ Colour Ceiling_Tile(const Set_Style& style, double l, double t) {
   // Planks along the depth, carried by a beam on every cell boundary.
   const double beam = std::abs(t - std::round(t));
   if (beam < 0.07) {
-    Colour c = Colour{0.2, 0.12, 0.06} * (0.8 + 0.3 * Fbm(fx * 30, t * 4, style.Seed + 53, 3));
+    Colour c = Colour{0.2, 0.12, 0.06} * (0.8 + 0.3 * Grain(fx * 30, t * 4, style.Seed + 53));
     if (t < std::round(t) && beam > 0.055) c = c * 1.8;
     return c;
   }
@@ -390,7 +391,10 @@ Colour Planks(const Set_Style& style, double u, double h, double plank_width, st
   const double seam = std::min(lx, 1 - lx) * plank_width;
   const double tone = 0.8 + 0.35 * Hash01(plank, 0, style.Seed + seed);
   const double grain = Grain(u * 70 + plank * 3.1, h * 5, style.Seed + seed + 1);
-  const double rings = 0.5 + 0.5 * std::sin((u * 90 + 9 * grain) * 1.7);
+  // Growth rings: a smoothed triangle wave across the grain.
+  const double phase = (u * 90 + 9 * grain) * 0.27;
+  const double tri = std::abs(phase - std::floor(phase) - 0.5) * 2;
+  const double rings = tri * tri * (3 - 2 * tri);
   Colour c = style.Wood * tone * (0.78 + 0.22 * rings + 0.2 * (grain - 0.5));
   if (seam < 0.004) return c * 0.35;
   if (seam < 0.008) return c * 0.75;
