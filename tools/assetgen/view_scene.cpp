@@ -73,36 +73,29 @@ int Scene::Add(const Panel& p) {
   return static_cast<int>(panels_.size()) - 1;
 }
 
-int Scene::Add_Front(double t, double l0, double l1, double y0, double y1, int material) {
+int Scene::Add(Axis plane, double at, double a0, double a1, double b0, double b1, int facing,
+               int material) {
   Panel p;
-  p.Plane = Axis::Depth;
-  p.At = t;
-  p.A0 = l0, p.A1 = l1, p.B0 = y0, p.B1 = y1;
-  p.Facing = -1;
+  p.Plane = plane;
+  p.At = at;
+  p.A0 = a0, p.A1 = a1, p.B0 = b0, p.B1 = b1;
+  p.Facing = facing;
   p.Material = material;
   return Add(p);
+}
+
+int Scene::Add_Front(double t, double l0, double l1, double y0, double y1, int material) {
+  return Add(Axis::Depth, t, l0, l1, y0, y1, -1, material);
 }
 
 int Scene::Add_Side(double l, double t0, double t1, double y0, double y1, int facing,
                     int material) {
-  Panel p;
-  p.Plane = Axis::Lateral;
-  p.At = l;
-  p.A0 = t0, p.A1 = t1, p.B0 = y0, p.B1 = y1;
-  p.Facing = facing;
-  p.Material = material;
-  return Add(p);
+  return Add(Axis::Lateral, l, t0, t1, y0, y1, facing, material);
 }
 
 int Scene::Add_Level(double yv, double l0, double l1, double t0, double t1, int facing,
                      int material) {
-  Panel p;
-  p.Plane = Axis::Height;
-  p.At = yv;
-  p.A0 = l0, p.A1 = l1, p.B0 = t0, p.B1 = t1;
-  p.Facing = facing;
-  p.Material = material;
-  return Add(p);
+  return Add(Axis::Height, yv, l0, l1, t0, t1, facing, material);
 }
 
 void Scene::Cut(int panel, double a0, double a1, double b0, double b1) {
