@@ -23,6 +23,8 @@ void Start_Headless() {
   if (started) return;
   started = true;
   headless_enable();
+  Create_Resource_Tables();
+  Language = 1;
   scr_init();
   scr_open(640, 480, 32, "Grimvault", 0, 75);
   snd_init();
@@ -30,7 +32,8 @@ void Start_Headless() {
   std::filesystem::current_path(GRVK_RUN_DIR);
 }
 
-// The process's resident memory in megabytes.
+// The process's resident memory in megabytes (the tables are made once, so
+// every run after the first is a reload that releases what it replaces).
 double Resident_Mb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -41,8 +44,6 @@ double Resident_Mb() {
 
 void Load_Game_Resources_Whole(benchmark::State& state) {
   Start_Headless();
-  Create_Resource_Tables();
-  Language = 1;
   for (auto _ : state) Load_Game_Resources();  // from the second run on, a reload
   state.counters["resident_MB"] = Resident_Mb();
   state.counters["loads"] = static_cast<double>(Catalogue().size());

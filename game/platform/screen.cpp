@@ -29,12 +29,25 @@ Clock::time_point Last_Present{};
 
 void On_Quit_Signal(int) { Quit_Signal = 1; }
 
+struct sigaction Old_Interrupt_Action {}, Old_Terminate_Action {};
+bool Signals_Caught = false;
+
 void Install_Signal_Handlers() {
+  if (Signals_Caught) return;
   struct sigaction action {};
   action.sa_handler = On_Quit_Signal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, &Old_Interrupt_Action);
+  sigaction(SIGTERM, &action, &Old_Terminate_Action);
+  Signals_Caught = true;
+}
+
+// After the run, the signals end the process again as they did before.
+void Restore_Signal_Handlers() {
+  if (!Signals_Caught) return;
+  sigaction(SIGINT, &Old_Interrupt_Action, nullptr);
+  sigaction(SIGTERM, &Old_Terminate_Action, nullptr);
+  Signals_Caught = false;
 }
 
 void Destroy_Renderer() {
@@ -192,6 +205,7 @@ void scr_shutdown() {
   Window = nullptr;
   if (Video_Up) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   Video_Up = false;
+  Restore_Signal_Handlers();
   // The next run starts without a pending quit.
   Quit_Asked = false;
   Quit_Signal = 0;

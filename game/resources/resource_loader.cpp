@@ -2,8 +2,6 @@
 // the two fonts, behind the loading screen of 19 presentations.
 #include "resources/resource_loader.h"
 
-#include <vector>
-
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "resources/catalogue.h"
@@ -24,32 +22,26 @@ const char* const Stage_Labels[Stage_Count + 1] = {
     "Wallset03.bin", "Doors03.bin",        "Stairs02.bin",   "Stairs03.bin",  "Alcove_Items.bin",
     "Alcoves02.bin", "Alcoves03.bin",      "SDecors.bin",    "ADecors.bin"};
 
-// Handles that this run replaced; they are released once every slot holds its new one.
-struct Replaced {
-  std::vector<Sprite*> Sprites;
-  std::vector<Sound*> Sounds;
-};
-
-void Load_Entry(const Catalogue_Entry& entry, Replaced& replaced) {
+// One load: the new sprite or sound takes the slot, then the one it replaced
+// (an earlier run's, or the first of the hands loaded twice) is released.
+void Load_Entry(const Catalogue_Entry& entry) {
   const Package_Block block = Package_Load_Entry(entry.Package, entry.Name);
   if (entry.Kind == Resource_Kind::Picture) {
-    Sprite* sprite = block.Data ? spr_load_mem(block.Data, block.Size) : nullptr;
-    Sprite*& slot = Sprite_Table[entry.Number];
-    if (slot) replaced.Sprites.push_back(slot);
-    slot = sprite;
+    Sprite* replaced = Sprite_Table[entry.Number];
+    Sprite_Table[entry.Number] = block.Data ? spr_load_mem(block.Data, block.Size) : nullptr;
+    spr_free(replaced);
   } else {
-    Sound* sound = block.Data ? snd_load_mem(block.Data, block.Size) : nullptr;
-    Sound*& slot = Sound_Table[entry.Number];
-    if (slot) replaced.Sounds.push_back(slot);
-    slot = sound;
+    Sound* replaced = Sound_Table[entry.Number];
+    Sound_Table[entry.Number] = block.Data ? snd_load_mem(block.Data, block.Size) : nullptr;
+    snd_free(replaced);
   }
   // The sprite or sound holds its own copy of the pixels or samples.
   if (block.Data) Package_Free_Entry(block);
 }
 
-void Load_Stage(int stage, Replaced& replaced) {
+void Load_Stage(int stage) {
   for (const auto& entry : Catalogue())
-    if (entry.Stage == stage) Load_Entry(entry, replaced);
+    if (entry.Stage == stage) Load_Entry(entry);
 }
 
 void Draw_Status_Line() {
@@ -99,18 +91,15 @@ int Install_Fon_Fonts(const std::string&) { return 0; }
 int Install_Ttf_Fonts(const std::string&) { return 0; }
 
 int Load_Game_Resources() {
-  Replaced replaced;
-  Load_Stage(0, replaced);  // the loading bar
+  Load_Stage(0);  // the loading bar
   Present(0);
   for (int stage = 1; stage <= Stage_Count; ++stage) {
     Present(stage);
     if (stage == 2)
       Load_Fonts();
     else
-      Load_Stage(stage, replaced);
+      Load_Stage(stage);
   }
-  for (Sprite* sprite : replaced.Sprites) spr_free(sprite);
-  for (Sound* sound : replaced.Sounds) snd_free(sound);
   Resources_Loaded = 1;
   return 0;
 }

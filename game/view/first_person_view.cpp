@@ -123,7 +123,7 @@ void Draw_Door_Mech(const View_Cell& cell, int edge_on) {
 void Draw_View(int facing) {
   if (facing < 1 || facing > 4) return;
   const int level = Party.Level;
-  if (level < 1 || level > 50) return;
+  if (level < 1 || level >= Level_Count) return;  // levels 1..50 are played
   const View_Facing_Row& steps = View_Facing[facing];
   const std::string_view set = Current_Wallset;
 

@@ -128,7 +128,7 @@ TEST(Generator, WritesTheSeventeenPackagesTheSameEveryRun) {
   const fs::path dir = fs::temp_directory_path() / ("grvk_assetgen_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const std::string command = std::string(GRVK_BIN_DIR) + "/grvk_assetgen " + dir.string() + " --placeholders";
+  const std::string command = std::string(GRVK_BIN_DIR) + "/grvk_assetgen " + dir.string();
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {

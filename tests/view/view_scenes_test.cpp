@@ -14,6 +14,7 @@
 #include "core/world_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/png_writer.h"
 #include "resources/catalogue.h"
 #include "resources/resource_loader.h"
 #include "resources/resource_tables.h"
@@ -39,7 +40,6 @@ struct Scene {
 
 const Scene Scenes[] = {
     {"corridor", {"#####", "#####", "##.##", "##.##", "##^##"}},
-    {"corridor_long", {"##.##", "##.##", "##.##", "##^##"}},
     {"junction", {"##.##", "##.##", ".....", "##.##", "##^##"}},
     {"room", {".....", ".....", ".....", "..^.."}},
     {"door_closed", {"##.##", "##.##", "##D##", "##^##"}, 0},
@@ -69,6 +69,7 @@ const Scene Scenes[] = {
 
 constexpr int Level = 1;
 constexpr int Left = 8, Top = 8;  // where the plan lies on the level
+constexpr int Crop_Left = 12, Crop_Top = 65, Crop_Width = 368, Crop_Height = 236;
 
 bool Packages_Built() {
   for (const std::string& package : Catalogue_Packages())
@@ -199,8 +200,12 @@ TEST(View_Scenes, Write_The_Scenes_Of_Both_Wall_Sets) {
       Draw_Backdrop();
       Draw_View(Party.Facing);
       spr_draw_blend(Sprite_At(2), 0, 0, 255);  // the frame around the view
+      // The view window with the inner edge of the frame around it.
+      std::vector<std::uint32_t> crop;
+      for (int y = Crop_Top; y < Crop_Top + Crop_Height; ++y)
+        for (int x = Crop_Left; x < Crop_Left + Crop_Width; ++x) crop.push_back(headless_screen_pixel(x, y));
       const fs::path file = out / (std::string(set_name) + "_" + scene.Name + ".png");
-      EXPECT_TRUE(headless_write_screen_png(file.string())) << file;
+      EXPECT_TRUE(write_png(file.string(), Crop_Width, Crop_Height, crop.data())) << file;
     }
 }
 

@@ -36,9 +36,6 @@ std::vector<Made_Entry> Entries_To_Make() {
   return entries;
 }
 
-// Until every view picture is drawn: a grey square stands in for a missing one.
-bool Allow_Placeholders = false;
-
 void Make(Made_Entry& made) {
   const Catalogue_Entry& entry = *made.Source;
   if (entry.Kind == Resource_Kind::Sound) {
@@ -47,11 +44,8 @@ void Make(Made_Entry& made) {
     return;
   }
   if (!Render_View_Picture(entry.Name, made.Picture) && !Render_Interface_Picture(entry.Name, made.Picture)) {
-    if (!Allow_Placeholders) {
-      made.Missing = true;
-      return;
-    }
-    made.Picture = Image(8, 8, 0x808080);
+    made.Missing = true;
+    return;
   }
   made.Bytes = Encode_Bmp(made.Picture);
 }
@@ -82,8 +76,6 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--sheet" && i + 1 < argc) {
       sheet_path = argv[++i];
-    } else if (arg == "--placeholders") {
-      Allow_Placeholders = true;
     } else if (!arg.empty() && arg[0] != '-' && out_dir.empty()) {
       out_dir = arg;
     } else {

@@ -11,7 +11,7 @@ namespace viewart {
 
 namespace {
 
-enum Item_Part { Body = 1, Glass, Liquid, Cork, Shine_Spot, Metal, Leather, Strap };
+enum Item_Part { Glass = 1, Liquid, Cork, Shine_Spot, Metal };
 
 // The item pictures of a row, at the row's centre item point.
 constexpr Screen_Rect Item_Rect[] = {{}, {156, 149, 80, 35}, {171, 151, 50, 22}, {181, 151, 30, 14}};
@@ -38,11 +38,15 @@ Object_Sample Key(double x, double y, double px, bool gold) {
       n = {k * kx / r, k * (ky - bow_y) / r, std::sqrt(std::max(0.0, 1 - k * k))};
     }
   } else {
-    const double d = std::abs(kx) + std::abs(ky - bow_y);
-    if (d <= 0.03 && d >= Thick(0.012, px) * 1.2) {
-      in = true;
-      n = {kx > 0 ? 0.4 : -0.4, ky > bow_y ? 0.4 : -0.4, 0.82};
-    }
+    // A trefoil bow: three lobes around a round hole.
+    const double lobe = 0.014;
+    const double lobes[][2] = {{0, bow_y + 0.013}, {-0.013, bow_y - 0.004}, {0.013, bow_y - 0.004}};
+    for (const auto& c : lobes)
+      if (std::hypot(kx - c[0], ky - c[1]) <= lobe) {
+        in = true;
+        n = Sphere_Normal((kx - c[0]) / lobe * 0.7, (ky - c[1]) / lobe * 0.7);
+      }
+    if (std::hypot(kx, ky - bow_y - 0.002) < Thick(0.007, px)) in = false;
   }
   if (!in && std::abs(kx) <= shaft && ky >= 0.0 && ky <= 0.075) {
     in = true;
@@ -79,56 +83,46 @@ Object_Sample Round_Potion(double x, double y, double px) {
   return Paint(Shine(Colour{0.86, 0.08, 0.1}, n, 0.5), Liquid);
 }
 
-Object_Sample Tall_Vial(double x, double y, double px) {
-  const double w = 0.019, neck = Thick(0.008, px);
-  if (In_Ellipse(x, y, 0, 0.113, Thick(0.011, px), Thick(0.011, px)))
-    return Paint(Shine(Colour{0.55, 0.75, 1.0}, Sphere_Normal(x / 0.011, (y - 0.113) / 0.011), 0.8), Cork);
-  if (std::abs(x) <= neck && y > 0.085 && y <= 0.104)
+Object_Sample Cone_Flask(double x, double y, double px) {
+  const double neck = Thick(0.0085, px), base = 0.038, shoulder = 0.07;
+  if (std::abs(x) <= neck * 1.1 && y > 0.1 && y <= 0.118)
+    return Paint(Colour{0.55, 0.38, 0.22} * (0.8 + 0.4 * Cylinder_Normal(x / (neck * 1.1)).Z), Cork);
+  if (std::abs(x) <= neck && y > shoulder && y <= 0.1)
     return Paint(Shine(Colour{0.55, 0.6, 0.66}, Cylinder_Normal(x / neck), 0.7), Glass);
-  // Shoulders narrowing into the neck.
-  const double shoulder = y > 0.075 ? w - (w - neck) * (y - 0.075) / 0.01 : w;
-  if (y < 0 || y > 0.085 || std::abs(x) > shoulder) return {};
-  // Rounded foot.
-  if (y < 0.008 && Sq((std::abs(x) - (w - 0.008)) / 0.008) + Sq((y - 0.008) / 0.008) > 1 &&
-      std::abs(x) > w - 0.008)
-    return {};
-  const Vec3 n = Cylinder_Normal(x / w);
-  if (x > -0.012 && x < -0.007 && y > 0.02 && y < 0.07) return Paint(Colour{0.92, 0.95, 1}, Shine_Spot);
-  if (std::abs(x) > w * 0.84) return Paint(Shine(Colour{0.1, 0.14, 0.4}, n, 0.4), Glass);
-  if (y > 0.068) return Paint(Shine(Colour{0.5, 0.56, 0.62}, n, 0.6), Glass);
+  if (y < 0 || y > shoulder) return {};
+  // Widening from the neck to a flat foot.
+  const double half = base - (base - neck) * y / shoulder;
+  if (std::abs(x) > half) return {};
+  const Vec3 n = Cylinder_Normal(x / half);
+  if (x < -half * 0.35 && x > -half * 0.6 && y > 0.012 && y < 0.045) return Paint(Colour{0.92, 0.95, 1}, Shine_Spot);
+  if (std::abs(x) > half - Thick(0.004, px) || y < Thick(0.004, px))
+    return Paint(Shine(Colour{0.1, 0.14, 0.4}, n, 0.4), Glass);
+  if (y > 0.042) return Paint(Shine(Colour{0.5, 0.56, 0.62}, n, 0.6), Glass);
   return Paint(Shine(Colour{0.16, 0.34, 0.95}, n, 0.6), Liquid);
 }
 
 Object_Sample Lockpicks(double x, double y, double px) {
-  // Three picks standing out of a leather roll.
-  const double w = Thick(0.0032, px);
+  // A ring of picks leaning on the back of the alcove.
+  const double w = Thick(0.0042, px);
+  const double rx = -0.008, ry = 0.09, r = 0.02;
+  if (std::abs(std::hypot(x - rx, y - ry) - r) <= w)
+    return Paint(Shine(Colour{0.7, 0.7, 0.74}, Cylinder_Normal(0.2), 0.8), Metal);
   struct Pick {
-    double X0, X1, Top;
+    double X0, Y0, X1, Y1;
   };
-  const Pick picks[] = {{-0.016, -0.034, 0.098}, {0.0, 0.002, 0.112}, {0.016, 0.03, 0.094}};
+  const Pick picks[] = {{rx - 0.008, ry - r, -0.03, 0.004}, {rx + 0.002, ry - r, 0.004, 0.0},
+                        {rx + 0.012, ry - r + 0.003, 0.036, 0.006}};
   for (int i = 0; i < 3; ++i) {
     const Pick& p = picks[i];
-    double along = 0;
-    const double d = Segment_Distance(x, y, p.X0, 0.02, p.X1, p.Top, &along);
-    bool in = d <= w;
+    if (Segment_Distance(x, y, p.X0, p.Y0, p.X1, p.Y1) <= w)
+      return Paint(Shine(Colour{0.74, 0.75, 0.8}, Cylinder_Normal(0.3), 0.8), Metal);
     // Hooked, raked and diamond tips.
-    const double tx = x - p.X1, ty = y - p.Top;
-    if (i == 0 && Segment_Distance(tx, ty, 0, 0, 0.008, 0.004) <= w) in = true;
-    if (i == 1 && std::abs(tx) <= 0.006 && ty > -0.018 && ty < 0 &&
-        std::fmod(-ty / 0.006, 1.0) < 0.45)
-      in = in || std::abs(tx) <= 0.006 * std::fmod(-ty / 0.006, 1.0) / 0.45;
-    if (i == 2 && std::abs(tx) + std::abs(ty + 0.002) <= Thick(0.006, px)) in = true;
-    if (in) return Paint(Shine(Colour{0.72, 0.74, 0.78}, Cylinder_Normal(0.3), 0.8), Metal);
-  }
-  if (In_Box(x, y, -0.045, 0, 0.045, 0.03) &&
-      !(std::abs(x) > 0.037 && Sq((std::abs(x) - 0.037) / 0.008) + Sq((y - 0.015) / 0.015) > 1)) {
-    const Vec3 n{0, (y - 0.015) / 0.018, std::sqrt(std::max(0.0, 1 - Sq((y - 0.015) / 0.018)))};
-    if (std::abs(x - 0.022) < Thick(0.005, px))
-      return Paint(Shine(Colour{0.3, 0.18, 0.09}, n, 0.1), Strap);
-    const double stitch = std::fmod((x + 0.05) / 0.008, 1.0);
-    Colour c = Colour{0.52, 0.32, 0.16};
-    if (std::abs(y - 0.026) < 0.0015 && stitch < 0.5) c = Colour{0.75, 0.65, 0.45};
-    return Paint(Shine(c, n, 0.15), Leather);
+    const double tx = x - p.X1, ty = y - p.Y1;
+    bool tip = false;
+    if (i == 0) tip = Segment_Distance(tx, ty, 0, 0, 0.009, 0.003) <= w;
+    if (i == 1) tip = Segment_Distance(tx, ty, 0, 0.004, 0.008, 0.012) <= w;
+    if (i == 2) tip = std::abs(tx) + std::abs(ty - 0.004) <= Thick(0.007, px);
+    if (tip) return Paint(Shine(Colour{0.74, 0.75, 0.8}, Cylinder_Normal(-0.3), 0.8), Metal);
   }
   return {};
 }
@@ -147,7 +141,7 @@ void Render_Alcove_Item(int item, int row, Image& out) {
       case 3: s = Round_Potion(x, y, px); break;
       case 4: s = Key(x, y, px, true); break;
       case 5: s = Key(x, y, px, false); break;
-      default: s = Tall_Vial(x, y, px); break;
+      default: s = Cone_Flask(x, y, px); break;
     }
     s.C = s.C * light;
     return s;

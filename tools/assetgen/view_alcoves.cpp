@@ -29,15 +29,18 @@ void Render_Alcove(const std::string& set, const View_Place& place, Image& out) 
   const double hole[] = {a0, a1, o.Y0, o.Y1};
   cell.Across(0, -0.5, 0.5, Ceiling_Yv, Floor_Yv, wall, hole);
 
-  const int inner = scene.Add_Material([&st, &cell](const Hit& hit) {
+  // Seen from the side, the inner face that turns to the eye lies in the
+  // recess's shadow all the same.
+  const double shadow = (st.Dungeon ? 0.5 : 0.72) * (place.Front ? 1.0 : 0.6);
+  const int inner = scene.Add_Material([&st, &cell, shadow](const Hit& hit) {
     const double in = cell.In(hit);
     const Colour c = Dressed_Stone(st, cell.Across_Of(hit) + in, hit.Yv, 150);
-    return Shaded(Lit(st, c, hit) * (0.72 - 1.2 * in));
+    return Shaded(Lit(st, c, hit) * (shadow - 1.2 * in));
   });
   const int back = scene.Add_Material([&st, &cell, a0, a1](const Hit& hit) {
     const double across = cell.Across_Of(hit);
     const double edge = std::min(across - a0, a1 - across);
-    Colour c = Wall_Stone(st, 1, across + 0.5, hit.Yv - Ceiling_Yv) * 0.5;
+    Colour c = Wall_Stone(st, 1, across + 0.5, hit.Yv - Ceiling_Yv) * (st.Dungeon ? 0.4 : 0.5);
     c = c * (0.6 + 0.4 * Smoothstep(0.0, 0.06, edge));
     return Shaded(Lit(st, c, hit));
   });

@@ -137,7 +137,7 @@ double Loop_Noise(double x, double y, double phase) {
   return a * (1 - phase) + b * phase;
 }
 
-Object_Sample Pedestal(double x, double y, double px, int frame) {
+Object_Sample Pedestal(double x, double y, int frame) {
   const double ax = std::abs(x);
   const double phase = frame / 8.0;
   const double angle = 2 * Pi * phase;
@@ -186,7 +186,6 @@ Object_Sample Pedestal(double x, double y, double px, int frame) {
   }
   if (ax <= 0.085 && y > 0.04 && y <= 0.06) return stone({0, 0.3, 0.9}, 0.06);
   if (ax <= 0.1 && y >= 0 && y <= 0.04) return stone({ax > 0.09 ? (x > 0 ? 0.5 : -0.5) : 0, 0, 0.85}, 0.04);
-  (void)px;
   return {};
 }
 
@@ -209,8 +208,7 @@ void Render_Statue(const View_Place& place, Image& out) {
 }
 
 void Render_Flame_Pedestal(const View_Place& place, int frame, Image& out) {
-  const double px = Centre_Of(place).Scale;
-  Render_Decor(place, 0.13, [px, frame](double x, double y) { return Pedestal(x, y, px, frame); }, true, out);
+  Render_Decor(place, 0.13, [frame](double x, double y) { return Pedestal(x, y, frame); }, true, out);
 }
 
 }  // namespace viewart

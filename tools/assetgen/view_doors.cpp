@@ -26,11 +26,18 @@ double Square(double v) { return v * v; }
 // The front of the frame at offset x from the cell centre (cells) and height
 // yv. The button's place is a part of its own with or without the button, so
 // the pixels around it come out the same in the door and in its overlay.
-Colour Frame_Front(const Set_Style& st, int row, double x, double yv, bool with_button, int& part) {
+struct Frame_Shape {
+  double Inner;   // the pillars' inner edges, either side of the centre
+  Face_Rect Button;
+  explicit Frame_Shape(int row) : Inner(Right_Pillar(row).Inner), Button(Door_Button(row)) {}
+};
+
+Colour Frame_Front(const Set_Style& st, const Frame_Shape& shape, double x, double yv, bool with_button,
+                   int& part) {
   const double h = yv - Ceiling_Yv;
-  const double inner = Right_Pillar(row).Inner;
+  const double inner = shape.Inner;
   part = Part_Frame;
-  const Face_Rect b = Door_Button(row);
+  const Face_Rect& b = shape.Button;
   if (x >= b.L0 && x < b.L1 && yv >= b.Y0 && yv < b.Y1) {
     part = Part_Button;
     if (with_button) {
@@ -73,9 +80,9 @@ Colour Frame_Front(const Set_Style& st, int row, double x, double yv, bool with_
   const double lh = h / course - k;
   const bool right = x > 0;
   Colour c = Dressed_Stone(st, px + (right ? 3 : 0), h, 103 + static_cast<std::uint32_t>(k));
-  c = c * (0.88 + 0.22 * Hash01(k, right, st.Seed + 104));
+  c = c * (0.88 + 0.22 * Hash01(k, right, st.Seed + 104)) * (st.Dungeon ? 0.72 : 1.0);
   const double joint = std::min(lh, 1 - lh) * course;
-  if (joint < 0.004) c = st.Mortar * 1.1;
+  if (joint < (st.Dungeon ? 0.007 : 0.004)) c = st.Mortar * 1.1;
   else if (lh < 0.12) c = c * 1.15;
   else if (lh > 0.88) c = c * 0.75;
   if (px - inner < 0.01) c = c * 1.15;  // the lit edge of the opening
@@ -87,16 +94,19 @@ Colour Frame_Front(const Set_Style& st, int row, double x, double yv, bool with_
 Shaded Leaf(const Set_Style& st, int kind, double x, double hb, double width) {
   const double u = (x + width / 2) / width;  // 0..1 across the opening
   if (kind == 1) {
-    Colour c = Planks(st, u * width, hb, 0.085, 110);
+    Colour c;
+    bool on_band = false;
     for (const double band : {0.09, 0.47}) {
       const double d = std::abs(hb - band);
       if (d < 0.028) {
+        on_band = true;
         c = Iron(st, u, hb, 111) * (d > 0.02 ? 0.6 : 1.0);
         // Rivets along the band.
         const double rx = std::fmod(u * 9, 1.0) - 0.5;
         if (Square(rx / 0.16) + Square((hb - band) / 0.012) < 1) c = c * 1.5;
       }
     }
+    if (!on_band) c = Planks(st, u * width, hb, 0.085, 110);
     // A ring handle in the middle.
     const double ring = std::sqrt(Square((u - 0.62) * width) + Square(hb - 0.3));
     if (std::abs(ring - 0.03) < 0.006) c = Iron(st, u, hb, 112) * 1.3;
@@ -135,9 +145,9 @@ Scene Door_Scene(const Set_Style& st, int kind, const View_Place& place, double 
   const double c = place.Right;
   const double td = row + 0.5;
   const double inner = Right_Pillar(row).Inner;
-  const int frame = scene.Add_Material([&st, row, c](const Hit& hit) {
+  const int frame = scene.Add_Material([&st, shape = Frame_Shape(row), c](const Hit& hit) {
     int part = 0;
-    const Colour albedo = Frame_Front(st, row, hit.L - c, hit.Yv, true, part);
+    const Colour albedo = Frame_Front(st, shape, hit.L - c, hit.Yv, true, part);
     return Shaded(Lit(st, albedo, hit), part);
   });
   const int reveal = scene.Add_Material([&st](const Hit& hit) {
@@ -185,9 +195,9 @@ void Render_Door(const std::string& set, int kind, const View_Place& place, char
 void Render_No_Button(const std::string& set, int row, Image& out) {
   const Set_Style& st = Style_Of(set);
   Scene scene;
-  const int frame = scene.Add_Material([&st, row](const Hit& hit) {
+  const int frame = scene.Add_Material([&st, shape = Frame_Shape(row)](const Hit& hit) {
     int part = 0;
-    const Colour albedo = Frame_Front(st, row, hit.L, hit.Yv, false, part);
+    const Colour albedo = Frame_Front(st, shape, hit.L, hit.Yv, false, part);
     return Shaded(Lit(st, albedo, hit), part);
   });
   scene.Add_Front(Row_Centre(row).Ahead + 0.5, -0.5, 0.5, Ceiling_Yv, Floor_Yv, frame);
@@ -197,22 +207,24 @@ void Render_No_Button(const std::string& set, int row, Image& out) {
 void Render_Door_Mech(const std::string& set, Image& out) {
   const Set_Style& st = Style_Of(set);
   Scene scene;
+  // The leaf's iron-shod edge hangs out of a slot in the ceiling, between two
+  // riveted rails, straight over the party's head toward the far end of the cell.
   const int slot = scene.Add_Material([](const Hit&) { return Shaded(Colour{0.03, 0.025, 0.02}); });
   const int rail = scene.Add_Material([&st](const Hit& hit) {
-    return Shaded(Lit(st, Iron(st, hit.L, hit.T * 4, 130), hit) * 1.2);
+    const double along = hit.T * 10 - std::floor(hit.T * 10);
+    const bool rivet = std::abs(along - 0.5) < 0.12 && std::abs(std::abs(hit.L) - 0.04) < 0.006;
+    return Shaded(Lit(st, Iron(st, hit.L * 4, hit.T * 4, 130), hit) * (rivet ? 2.4 : 1.5), rivet ? 1 : 0);
   });
   const int edge = scene.Add_Material([&st](const Hit& hit) {
-    const bool band = std::fmod(hit.T * 4, 1.0) < 0.15;
-    const Colour c = band ? Iron(st, hit.L, hit.T, 131) : Planks(st, hit.T * 0.3, hit.L, 0.2, 132);
-    return Shaded(Lit(st, c, hit) * 1.1);
+    const double along = hit.T * 8 - std::floor(hit.T * 8);
+    const bool stud = std::abs(along - 0.5) < 0.15 && std::abs(hit.L) < 0.006;
+    return Shaded(Lit(st, Iron(st, hit.L * 4, hit.T * 3, 131), hit) * (stud ? 2.6 : 1.9), stud ? 1 : 0);
   });
-  const double leaf_low = Ceiling_Yv + 0.018;
-  scene.Add_Level(leaf_low, -0.012, 0.012, 0.0, 1.0, 1, edge);
-  scene.Add_Side(0.012, 0.0, 1.0, Ceiling_Yv, leaf_low, 1, edge);
-  scene.Add_Side(-0.012, 0.0, 1.0, Ceiling_Yv, leaf_low, -1, edge);
-  scene.Add_Level(Ceiling_Yv, -0.026, 0.026, 0.0, 1.0, 1, slot);
-  scene.Add_Level(Ceiling_Yv, -0.045, -0.026, 0.0, 1.0, 1, rail);
-  scene.Add_Level(Ceiling_Yv, 0.026, 0.045, 0.0, 1.0, 1, rail);
+  const double leaf_low = Ceiling_Yv + 0.03;
+  scene.Add_Level(leaf_low, -0.014, 0.014, 0.0, 1.0, 1, edge);
+  scene.Add_Level(Ceiling_Yv, -0.03, 0.03, 0.0, 1.0, 1, slot);
+  scene.Add_Level(Ceiling_Yv, -0.05, -0.03, 0.0, 1.0, 1, rail);
+  scene.Add_Level(Ceiling_Yv, 0.03, 0.05, 0.0, 1.0, 1, rail);
   Render_Picture(out, {180, 76, 32, 14}, scene.As_Sampler());
 }
 

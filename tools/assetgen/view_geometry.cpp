@@ -43,6 +43,16 @@ struct Pixel_Box {
 constexpr Pixel_Box Button_Box[] = {
     {0, 0, 0, 0}, {274, 165, 283, 178}, {251, 162, 255, 170}, {231, 158, 233, 163}};
 
+// Face offsets of a screen rectangle (inclusive pixels) on the centre front
+// face at the given depth.
+Face_Rect Face_Rect_Of_Screen(int x0, int y0, int x1, int y1, double depth) {
+  // Pixel x owns the screen span [x - 0.5, x + 0.5): its samples never reach
+  // a neighbour's, so a feature covers whole pixels and nothing else.
+  const double s = Scale_At(depth);
+  return {(x0 - 0.5 - Centre_X) * s, (x1 + 0.5 - Centre_X) * s,
+          (y0 - 0.5 - Horizon_Y) * s, (y1 + 0.5 - Horizon_Y) * s};
+}
+
 }  // namespace
 
 double Scale_At(double t) {
@@ -74,11 +84,6 @@ const View_Place* Find_Place(const std::string& code) {
   for (const auto& place : Places)
     if (code == place.Code) return &place;
   return nullptr;
-}
-
-const View_Place* All_Places(int& count) {
-  count = static_cast<int>(std::size(Places));
-  return Places;
 }
 
 Cell_Centre Centre_Of(const View_Place& place) {
@@ -113,27 +118,19 @@ Screen_Rect No_Button_Rect(int row) {
   return {x, Door_Top[row], width, bottom - Door_Top[row] + 1};
 }
 
-Face_Rect Face_Rect_Of_Screen(int x0, int y0, int x1, int y1, double depth, double face_centre_l) {
-  // Pixel x owns the screen span [x - 0.5, x + 0.5): its samples never reach
-  // a neighbour's, so a feature covers whole pixels and nothing else.
-  const double s = Scale_At(depth);
-  return {(x0 - 0.5 - Centre_X) * s - face_centre_l, (x1 + 0.5 - Centre_X) * s - face_centre_l,
-          (y0 - 0.5 - Horizon_Y) * s, (y1 + 0.5 - Horizon_Y) * s};
-}
-
 Face_Rect Door_Button(int row) {
   const Pixel_Box& b = Button_Box[row];
-  return Face_Rect_Of_Screen(b.X0, b.Y0, b.X1, b.Y1, row + 0.5, 0.0);
+  return Face_Rect_Of_Screen(b.X0, b.Y0, b.X1, b.Y1, row + 0.5);
 }
 
 Face_Rect Alcove_Opening(const std::string& set) {
-  if (set == "03") return Face_Rect_Of_Screen(146, 154, 231, 184, 1.0, 0.0);
-  return Face_Rect_Of_Screen(156, 144, 236, 184, 1.0, 0.0);
+  if (set == "03") return Face_Rect_Of_Screen(146, 154, 231, 184, 1.0);
+  return Face_Rect_Of_Screen(156, 144, 236, 184, 1.0);
 }
 
 Face_Rect Hidden_Button(const std::string& set) {
-  if (set == "03") return Face_Rect_Of_Screen(206, 235, 213, 244, 1.0, 0.0);
-  return Face_Rect_Of_Screen(236, 233, 247, 242, 1.0, 0.0);
+  if (set == "03") return Face_Rect_Of_Screen(206, 235, 213, 244, 1.0);
+  return Face_Rect_Of_Screen(236, 233, 247, 242, 1.0);
 }
 
 }  // namespace viewart

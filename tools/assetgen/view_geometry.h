@@ -52,8 +52,6 @@ struct View_Place {
 
 // The place of a position code "01".."23"; nullptr for any other text.
 const View_Place* Find_Place(const std::string& code);
-// All 23, in code order.
-const View_Place* All_Places(int& count);
 
 // Objects at the cell centre of a front position (doors, decorations, items).
 struct Cell_Centre {
@@ -90,9 +88,5 @@ Face_Rect Door_Button(int row);
 Face_Rect Alcove_Opening(const std::string& set);
 // The hidden wall button of a set on the face, as an offset from the face centre.
 Face_Rect Hidden_Button(const std::string& set);
-
-// Face offsets of a screen rectangle (inclusive pixels) on the front face at
-// depth a, its edges on the pixels' edges.
-Face_Rect Face_Rect_Of_Screen(int x0, int y0, int x1, int y1, double depth, double face_centre_l);
 
 }  // namespace viewart

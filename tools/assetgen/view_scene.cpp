@@ -9,9 +9,16 @@ namespace viewart {
 
 namespace {
 
-// Sample offsets inside a pixel (a rotated grid around its screen point).
-constexpr double Sub_X[] = {-0.125, 0.375, 0.125, -0.375};
-constexpr double Sub_Y[] = {-0.375, -0.125, 0.375, 0.125};
+// Sample offsets inside a pixel (a rotated grid around its screen point); the
+// first two lie on opposite sides, the last two are taken only where those
+// disagree with the centre.
+constexpr double Sub_X[] = {-0.125, 0.125, 0.375, -0.375};
+constexpr double Sub_Y[] = {-0.375, 0.375, -0.125, 0.125};
+constexpr double Calm = 0.05;
+
+double Difference(Colour a, Colour b) {
+  return std::max(std::abs(a.R - b.R), std::max(std::abs(a.G - b.G), std::abs(a.B - b.B)));
+}
 
 // Keeps exact pixel boundaries (x 68 is inside [68, 324)) stable under rounding.
 constexpr double Eps = 1e-9;
@@ -41,9 +48,12 @@ void Render_Picture(Image& out, const Screen_Rect& rect, const Sampler& sample) 
         if (!centre.Hit) continue;
         Colour sum = centre.C;
         int count = 1;
+        bool calm = true;
         for (int k = 0; k < 4; ++k) {
+          if (k == 2 && calm) break;
           const Sample s = sample(x + Sub_X[k], y + Sub_Y[k], centre.Surface);
           if (!s.Hit || s.Surface != centre.Surface) continue;
+          calm = calm && Difference(s.C, centre.C) < Calm;
           sum = sum + s.C;
           ++count;
         }
@@ -53,7 +63,7 @@ void Render_Picture(Image& out, const Screen_Rect& rect, const Sampler& sample) 
   // Rows are independent: share them out between threads, interleaved so
   // that busy and empty rows spread evenly.
   const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                  std::max(1, rect.W * rect.H / 4096));
+                                  std::max(1, rect.W * rect.H / 1024));
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(rows, t, threads);
   rows(0, threads);
@@ -73,36 +83,29 @@ int Scene::Add(const Panel& p) {
   return static_cast<int>(panels_.size()) - 1;
 }
 
-int Scene::Add_Front(double t, double l0, double l1, double y0, double y1, int material) {
+int Scene::Add(Axis plane, double at, double a0, double a1, double b0, double b1, int facing,
+               int material) {
   Panel p;
-  p.Plane = Axis::Depth;
-  p.At = t;
-  p.A0 = l0, p.A1 = l1, p.B0 = y0, p.B1 = y1;
-  p.Facing = -1;
+  p.Plane = plane;
+  p.At = at;
+  p.A0 = a0, p.A1 = a1, p.B0 = b0, p.B1 = b1;
+  p.Facing = facing;
   p.Material = material;
   return Add(p);
+}
+
+int Scene::Add_Front(double t, double l0, double l1, double y0, double y1, int material) {
+  return Add(Axis::Depth, t, l0, l1, y0, y1, -1, material);
 }
 
 int Scene::Add_Side(double l, double t0, double t1, double y0, double y1, int facing,
                     int material) {
-  Panel p;
-  p.Plane = Axis::Lateral;
-  p.At = l;
-  p.A0 = t0, p.A1 = t1, p.B0 = y0, p.B1 = y1;
-  p.Facing = facing;
-  p.Material = material;
-  return Add(p);
+  return Add(Axis::Lateral, l, t0, t1, y0, y1, facing, material);
 }
 
 int Scene::Add_Level(double yv, double l0, double l1, double t0, double t1, int facing,
                      int material) {
-  Panel p;
-  p.Plane = Axis::Height;
-  p.At = yv;
-  p.A0 = l0, p.A1 = l1, p.B0 = t0, p.B1 = t1;
-  p.Facing = facing;
-  p.Material = material;
-  return Add(p);
+  return Add(Axis::Height, yv, l0, l1, t0, t1, facing, material);
 }
 
 void Scene::Cut(int panel, double a0, double a1, double b0, double b1) {

@@ -80,6 +80,7 @@ class Scene {
  public:
   int Add_Material(Material m);
   int Add(const Panel& p);
+  int Add(Axis plane, double at, double a0, double a1, double b0, double b1, int facing, int material);
   // Front face of depth t: L in [l0, l1], Yv in [y0, y1], facing the eye.
   int Add_Front(double t, double l0, double l1, double y0, double y1, int material);
   // A wall along depth at lateral l: t in [t0, t1], Yv in [y0, y1]; facing is

@@ -69,60 +69,60 @@ Colour Castle_Ashlar(const Set_Style& st, int variant, double u, double h) {
   const double fine = Noise(u * 150, h * 150, st.Seed + 11, 150);
   if (edge < joint) return st.Mortar * (0.8 + 0.3 * fine);
 
+  // The second plain wall: the same stones, two or three of them older.
   std::uint32_t block_seed = st.Seed;
   bool worn = false;
-  if (variant == 2 && !crosses_edge && Hash01(id, j, st.Seed + 99) < 0.34) {
+  if (variant == 2 && !crosses_edge && Hash01(id, j, st.Seed + 98) < 0.2) {
     block_seed += 500;
     worn = true;
   }
-  const double tone = 0.8 + 0.32 * Hash01(id, j, block_seed);
+  const double tone = 0.8 + 0.3 * Hash01(id, j, block_seed);
   const double hue = Hash01(id, j, block_seed + 1) - 0.5;
-  Colour c{0.60 + 0.05 * hue, 0.58, 0.54 - 0.05 * hue};
+  Colour c{0.56 + 0.05 * hue, 0.57, 0.60 - 0.05 * hue};
   c = c * tone;
   const double grain = Fbm(u * 24, h * 24, st.Seed + 3, 4, 24);
   c = c * (0.84 + 0.3 * grain + 0.08 * (fine - 0.5));
   // Damp from the floor up, and soot from the torches along the ceiling.
   const double stain = Fbm(u * 3, h * 3, st.Seed + 5, 3, 3);
-  c = c * (1 - 0.22 * Smoothstep(0.5, 0.75, h) * stain);
-  c = c * (1 - 0.18 * Smoothstep(0.12, 0.0, h));
+  c = c * (1 - 0.25 * Smoothstep(0.5, 0.75, h) * stain);
+  c = c * (1 - 0.2 * Smoothstep(0.14, 0.0, h));
   if (worn) {
-    c = Mix(c, Colour{0.5, 0.47, 0.42}, 0.35);
-    // A crack runs across the worn stones.
-    const double crack = std::abs(by - 0.5 - 0.35 * (Noise(bx * 4, j * 3.0, st.Seed + 13) - 0.5));
-    if (crack < 0.035) c = c * 0.45;
+    c = Mix(c, Colour{0.47, 0.45, 0.42}, 0.3);
+    // A hairline crack across the stone.
+    const double crack = std::abs(by - 0.5 - 0.3 * (Noise(bx * 4, j * 3.0, st.Seed + 13) - 0.5));
+    if (crack < 0.022 && bx > 0.15 && bx < 0.8) c = c * 0.62;
   }
   return c * Bevel(left, top, right, bottom, 0.014);
 }
 
 Colour Dungeon_Rubble(const Set_Style& st, int variant, double u, double h) {
-  constexpr int Across = 4;
-  const double wu = u + 0.05 * (Noise(u * 6, h * 6, st.Seed, 6) - 0.5);
-  const double wh = h + 0.05 * (Noise(u * 6 + 17, h * 6, st.Seed + 1, 6) - 0.5);
-  const Voronoi v = Cells(wu * Across, wh * 6.5, st.Seed + 20, Across);
+  constexpr int Across = 5;
+  const double wu = u + 0.04 * (Noise(u * 7, h * 7, st.Seed, 7) - 0.5);
+  const double wh = h + 0.04 * (Noise(u * 7 + 17, h * 7, st.Seed + 1, 7) - 0.5);
+  const Voronoi v = Cells(wu * Across, wh * 8.5, st.Seed + 20, Across);
   const double e = v.F2 - v.F1;
   const double rough = Fbm(u * 30, h * 30, st.Seed + 2, 4, 30);
   const double fine = Noise(u * 140, h * 140, st.Seed + 11, 140);
-  if (e < 0.1 + 0.12 * rough) {
-    // Deep joints: near black, with a little moss in them.
+  const double moss = Fbm(u * 6, h * 6, st.Seed + 5, 3, 6);
+  if (e < 0.09 + 0.1 * rough) {
+    // Deep joints, near black; moss grows in some.
     Colour m = st.Mortar * (0.7 + 0.6 * fine);
-    if (Fbm(u * 8, h * 8, st.Seed + 5, 3, 8) > 0.55) m = Mix(m, Colour{0.10, 0.16, 0.05}, 0.6);
+    if (moss > 0.6) m = Mix(m, Colour{0.08, 0.11, 0.04}, 0.7);
     return m;
   }
   std::uint32_t stone_seed = st.Seed;
-  const bool inner = v.Column == 1 || v.Column == 2;
-  if (variant == 2 && inner && Hash01(v.Column, v.Row, st.Seed + 99) < 0.4) stone_seed += 500;
-  const double tone = 0.72 + 0.45 * Hash01(v.Column, v.Row, stone_seed);
-  const double hue = Hash01(v.Column, v.Row, stone_seed + 1);
-  Colour c = Mix(Colour{0.36, 0.32, 0.25}, Colour{0.27, 0.31, 0.22}, hue);
-  if (Hash01(v.Column, v.Row, stone_seed + 2) < 0.15) c = Colour{0.40, 0.30, 0.22};
-  c = c * tone * (0.7 + 0.55 * rough + 0.1 * (fine - 0.5));
+  const bool inner = v.Column >= 1 && v.Column <= 3;
+  if (variant == 2 && inner && Hash01(v.Column, v.Row, st.Seed + 99) < 0.3) stone_seed += 500;
+  const double tone = 0.7 + 0.5 * Hash01(v.Column, v.Row, stone_seed);
+  const double kind = Hash01(v.Column, v.Row, stone_seed + 1);
+  Colour c = kind < 0.55 ? Colour{0.36, 0.32, 0.26} : kind < 0.85 ? Colour{0.31, 0.30, 0.28} : Colour{0.40, 0.30, 0.22};
+  c = c * tone * (0.68 + 0.6 * rough + 0.12 * (fine - 0.5));
   // Rounded stones: lit on the upper left, shadowed toward the joints.
   const double tilt = -(v.Dx * 0.55 + v.Dy * 0.85);
-  c = c * (1 + 0.45 * tilt) * (0.55 + 0.45 * Smoothstep(0.1, 0.55, e));
-  // Moss low down and in the damp patches, seepage streaks from above.
-  const double moss = Fbm(u * 8, h * 8, st.Seed + 5, 3, 8);
-  const double wet = Smoothstep(0.35, 0.75, h) * 0.5 + 0.5 * Smoothstep(0.55, 0.7, moss);
-  c = Mix(c, Colour{0.17, 0.25, 0.09} * (0.8 + 0.4 * fine), std::clamp(wet * moss * 1.2, 0.0, 0.8));
+  c = c * (1 + 0.5 * tilt) * (0.5 + 0.5 * Smoothstep(0.09, 0.5, e));
+  // Moss in damp patches low down, seepage streaks from above.
+  const double damp = Smoothstep(0.62, 0.75, moss) * (0.35 + 0.65 * Smoothstep(0.3, 0.75, h));
+  c = Mix(c, Colour{0.16, 0.22, 0.08} * (0.7 + 0.5 * fine), std::clamp(damp, 0.0, 0.75));
   const double streak = Noise(u * 14, h * 1.2, st.Seed + 9, 14);
   c = c * (1 - 0.35 * Smoothstep(0.62, 0.8, streak));
   return c;
@@ -132,7 +132,7 @@ Colour Dungeon_Rubble(const Set_Style& st, int variant, double u, double h) {
 // stair and alcove picture samples it many times over.
 class Stone_Texture {
  public:
-  static constexpr int Per_Cell = 512;
+  static constexpr int Per_Cell = 384;
   static constexpr int Width = Per_Cell;
   static constexpr int Height = Per_Cell * 3 / 4 + 1;
 
@@ -211,8 +211,9 @@ class Grain_Tile {
     const double gx = x * Per_Unit, gy = y * Per_Unit;
     const double fx0 = std::floor(gx), fy0 = std::floor(gy);
     const double fx = gx - fx0, fy = gy - fy0;
-    const int x0 = Wrap(static_cast<int>(fx0), Size), x1 = x0 + 1 == Size ? 0 : x0 + 1;
-    const int y0 = Wrap(static_cast<int>(fy0), Size), y1 = y0 + 1 == Size ? 0 : y0 + 1;
+    // Size is a power of two: masking wraps negative indices too.
+    const int x0 = static_cast<int>(fx0) & (Size - 1), x1 = (x0 + 1) & (Size - 1);
+    const int y0 = static_cast<int>(fy0) & (Size - 1), y1 = (y0 + 1) & (Size - 1);
     const double a = texels_[y0 * Size + x0], b = texels_[y0 * Size + x1];
     const double c = texels_[y1 * Size + x0], d = texels_[y1 * Size + x1];
     return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
@@ -287,13 +288,13 @@ double Fbm(double x, double y, std::uint32_t seed, int octaves, int period_x) {
 
 const Set_Style& Style_Of(const std::string& set) {
   static const Set_Style castle{false,
-                                {1.0, 0.9, 0.74},
-                                {0.36, 0.34, 0.31},
+                                {1.0, 0.92, 0.8},
+                                {0.34, 0.33, 0.31},
                                 {0.34, 0.34, 0.37},
                                 {0.46, 0.30, 0.16},
                                 0x0202};
   static const Set_Style dungeon{true,
-                                 {0.82, 0.9, 0.64},
+                                 {0.9, 0.88, 0.7},
                                  {0.05, 0.05, 0.04},
                                  {0.32, 0.26, 0.21},
                                  {0.31, 0.24, 0.16},
@@ -303,8 +304,10 @@ const Set_Style& Style_Of(const std::string& set) {
 
 double Depth_Light(double t) {
   if (t < 1) return 1.0 + 0.08 * (1 - t);
-  if (t <= 4) return 1.0 - 0.15 * (t - 1);
-  return 0.55 * std::exp(-2.5 * (t - 4));
+  // The last cell fades toward the dark beyond it.
+  const double near = std::exp(-0.27 * (t - 1)) * (1 - 0.5 * Smoothstep(3.0, 4.0, t));
+  if (t <= 4) return near;
+  return near * std::exp(-2.5 * (t - 4));
 }
 
 double Light_Level(const Hit& hit) {
@@ -326,54 +329,59 @@ Colour Dressed_Stone(const Set_Style& style, double u, double h, std::uint32_t s
   const double grain = Grain(u * 20, h * 20, style.Seed + seed);
   const double fine = Grain(u * 130, h * 130, style.Seed + seed + 1);
   if (style.Dungeon)
-    return Colour{0.34, 0.31, 0.25} * (0.7 + 0.55 * grain + 0.12 * (fine - 0.5));
-  return Colour{0.66, 0.63, 0.58} * (0.86 + 0.25 * grain + 0.08 * (fine - 0.5));
+    return Colour{0.35, 0.32, 0.27} * (0.7 + 0.55 * grain + 0.12 * (fine - 0.5));
+  return Colour{0.64, 0.63, 0.62} * (0.86 + 0.25 * grain + 0.08 * (fine - 0.5));
 }
 
 Colour Floor_Tile(const Set_Style& style, double l, double t) {
   const double fx = l + 0.5;
-  const double fine = Noise(fx * 90, t * 90, style.Seed + 41);
+  const double fine = Grain(fx * 90, t * 90, style.Seed + 41);
   if (style.Dungeon) {
-    const Voronoi v = Cells(fx * 3.2, t * 3.2, style.Seed + 40, 0);
+    const Voronoi v = Cells(fx * 3.4, t * 3.4, style.Seed + 40, 0);
     const double e = v.F2 - v.F1;
-    if (e < 0.12) return Colour{0.09, 0.08, 0.06} * (0.8 + 0.4 * fine);
+    if (e < 0.11) return Colour{0.08, 0.07, 0.055} * (0.8 + 0.4 * fine);
     const double tone = 0.75 + 0.4 * Hash01(v.Column, v.Row, style.Seed + 42);
-    Colour c = Colour{0.31, 0.28, 0.22} * tone * (0.8 + 0.3 * Fbm(fx * 12, t * 12, style.Seed + 43, 3));
-    c = c * (1 + 0.35 * -(v.Dx * 0.3 + v.Dy * 0.9)) * (0.6 + 0.4 * Smoothstep(0.12, 0.5, e));
-    return c;
+    Colour c = Colour{0.32, 0.29, 0.24} * tone * (0.8 + 0.3 * Grain(fx * 12, t * 12, style.Seed + 43));
+    c = c * (1 + 0.35 * -(v.Dx * 0.3 + v.Dy * 0.9)) * (0.6 + 0.4 * Smoothstep(0.11, 0.5, e));
+    const double puddle = Grain(fx * 2, t * 2, style.Seed + 44);
+    return Mix(c, Colour{0.12, 0.13, 0.1}, 0.6 * Smoothstep(0.66, 0.72, puddle));
   }
-  // Flagstones, two by two in a cell, the cell joints a little wider.
-  const double sx = fx * 2, st = t * 2;
-  const int i = Floor_Int(sx), k = Floor_Int(st);
-  const double lx = sx - i, lt = st - k;
-  const double jx = std::min(lx, 1 - lx) / 2, jt = std::min(lt, 1 - lt) / 2;
-  const bool cell_x = (i % 2 == 0 && lx < 0.5) || (i % 2 != 0 && lx >= 0.5);
-  const bool cell_t = (k % 2 == 0 && lt < 0.5) || (k % 2 != 0 && lt >= 0.5);
-  const double wx = cell_x ? 0.011 : 0.006, wt = cell_t ? 0.011 : 0.006;
-  if (jx < wx || jt < wt) return Colour{0.22, 0.2, 0.17} * (0.8 + 0.3 * fine);
-  const double tone = 0.82 + 0.3 * Hash01(i, k, style.Seed + 42);
-  Colour c = Colour{0.52, 0.48, 0.42} * tone * (0.84 + 0.3 * Fbm(fx * 10, t * 10, style.Seed + 43, 4));
+  // Flagstones, two rows to a cell; each row is split at its own place, and
+  // every cell boundary is a joint.
+  const int col = Floor_Int(fx), row = Floor_Int(t * 2);
+  const double lx = fx - col, lt = t * 2 - row;
+  const double split = 0.3 + 0.4 * Hash01(col, row, style.Seed + 45);
+  const bool left = lx < split;
+  const double jx = std::min(left ? lx : lx - split, left ? split - lx : 1 - lx);
+  const double jt = std::min(lt, 1 - lt) / 2;
+  const double wide = (row % 2 == 0 && lt < 0.5) || (row % 2 != 0 && lt >= 0.5) ? 0.011 : 0.007;
+  const double wx = (lx < 0.02 || lx > 0.98) ? 0.011 : 0.007;
+  if (jx < wx || jt < wide) return Colour{0.2, 0.19, 0.17} * (0.8 + 0.3 * fine);
+  const int slab = col * 2 + (left ? 0 : 1);
+  const double tone = 0.82 + 0.3 * Hash01(slab, row, style.Seed + 42);
+  Colour c = Colour{0.5, 0.48, 0.45} * tone * (0.84 + 0.3 * Grain(fx * 10, t * 10, style.Seed + 43));
   return c * (0.94 + 0.06 * fine);
 }
 
 Colour Ceiling_Tile(const Set_Style& style, double l, double t) {
   const double fx = l + 0.5;
-  const double fine = Noise(fx * 90, t * 90, style.Seed + 51);
+  const double fine = Grain(fx * 90, t * 90, style.Seed + 51);
   if (style.Dungeon) {
-    const double rock = Fbm(fx * 5, t * 5, style.Seed + 50, 5);
-    Colour c = Colour{0.24, 0.23, 0.19} * (0.6 + 0.7 * rock + 0.1 * (fine - 0.5));
-    const double crack = std::abs(Fbm(fx * 3, t * 3, style.Seed + 52, 3) - 0.5);
-    if (crack < 0.018) c = c * 0.35;
+    // Rough rock, split by a few cracks.
+    const double rock = Grain(fx * 5, t * 5, style.Seed + 50);
+    Colour c = Colour{0.25, 0.24, 0.21} * (0.6 + 0.7 * rock + 0.1 * (fine - 0.5));
+    const Voronoi v = Cells(fx * 1.3, t * 1.3, style.Seed + 52, 0);
+    if (v.F2 - v.F1 < 0.035 + 0.03 * rock) c = c * 0.3;
     return c;
   }
   // Planks along the depth, carried by a beam on every cell boundary.
   const double beam = std::abs(t - std::round(t));
   if (beam < 0.07) {
-    Colour c = Colour{0.30, 0.19, 0.10} * (0.8 + 0.3 * Fbm(fx * 30, t * 4, style.Seed + 53, 3));
-    if (beam > 0.058) c = c * 0.6;
+    Colour c = Colour{0.2, 0.12, 0.06} * (0.8 + 0.3 * Grain(fx * 30, t * 4, style.Seed + 53));
+    if (t < std::round(t) && beam > 0.055) c = c * 1.8;
     return c;
   }
-  return Planks(style, t * 0.7, fx, 0.09, 54) * 0.75;
+  return Planks(style, t * 0.7, fx, 0.09, 54) * 0.95;
 }
 
 Colour Planks(const Set_Style& style, double u, double h, double plank_width, std::uint32_t seed) {
@@ -383,7 +391,10 @@ Colour Planks(const Set_Style& style, double u, double h, double plank_width, st
   const double seam = std::min(lx, 1 - lx) * plank_width;
   const double tone = 0.8 + 0.35 * Hash01(plank, 0, style.Seed + seed);
   const double grain = Grain(u * 70 + plank * 3.1, h * 5, style.Seed + seed + 1);
-  const double rings = 0.5 + 0.5 * std::sin((u * 90 + 9 * grain) * 1.7);
+  // Growth rings: a smoothed triangle wave across the grain.
+  const double phase = (u * 90 + 9 * grain) * 0.27;
+  const double tri = std::abs(phase - std::floor(phase) - 0.5) * 2;
+  const double rings = tri * tri * (3 - 2 * tri);
   Colour c = style.Wood * tone * (0.78 + 0.22 * rings + 0.2 * (grain - 0.5));
   if (seam < 0.004) return c * 0.35;
   if (seam < 0.008) return c * 0.75;

@@ -264,7 +264,7 @@ void Render_Backdrop(const std::string& set, bool mirrored, Image& out) {
     const double l = dx * hit.Scale * (mirrored ? -1 : 1);
     const Colour albedo = dy > 0 ? Floor_Tile(st, l, hit.T) : Ceiling_Tile(st, l, hit.T);
     // Beyond the last row the light is gone.
-    s.C = Lit(st, albedo, hit) * Smoothstep(4.3, 3.0, hit.T);
+    s.C = Lit(st, albedo, hit) * Smoothstep(4.4, 2.8, hit.T);
     return s;
   };
   Render_Picture(out, {View_Left, View_Top, View_Width, View_Height}, sampler);
