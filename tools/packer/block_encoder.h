@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-// Bits of the gamma code of value (2 or more): two for every bit after the leading 1.
+// The encoder, pricing its parse, and the tests: bits of the gamma code of value
+// (2 or more), two for every bit after the leading 1.
 int Gamma_Bits(std::uint64_t value);
 
-// Bits of a long match with a new distance at the given index width, or 0 when the
-// length is too short for that distance.
+// The encoder, pricing its parse, and the tests: bits of a long match with a new
+// distance at the given index width, or 0 when the length is too short for it.
 int Long_Match_Bits(std::uint64_t distance, std::uint64_t length, int index_width);
 
 // Writes commands MSB first into 32-bit little-endian words. The encoder drives it;
@@ -50,5 +51,5 @@ class Block_Writer {
 };
 
 // The package writer, the tests and the benchmark: a packed block that decodes to
-// the size bytes of data.
+// the size bytes of data (for no bytes, one that writes nothing, which decodes as 0).
 std::vector<std::uint8_t> Encode_Block(const std::uint8_t* data, std::size_t size);
