@@ -1,5 +1,6 @@
 #include "resources/unpack_block.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -15,67 +16,103 @@ inline std::uint32_t Load_U32(const std::uint8_t* p) {
 // bounds checks of the command that reads it.
 constexpr std::uint64_t Gamma_Overflow = std::uint64_t{1} << 40;
 
-// The unread bits of the current word sit at the top of Reg, followed by a single
-// marker bit. Words are loaded only from inside the block; past its end the reader
-// yields zero bits and notes the truncation, and zero bits decode, within at most
-// one command, to the end command.
+// The gamma codes that end within the next 8 bits (four pairs), by those bits: the
+// value and the bits it takes. Bits is 0 when all four continuation bits are 1; the
+// value is then the four value bits alone.
+struct Gamma_Entry {
+  std::uint8_t Value;
+  std::uint8_t Bits;
+};
+
+constexpr auto Gamma_Table = [] {
+  std::array<Gamma_Entry, 256> table{};
+  for (unsigned code = 0; code < 256; ++code) {
+    unsigned value = 1;
+    table[code] = {0, 0};
+    for (unsigned pair = 0; pair < 4; ++pair) {
+      value = value << 1 | (code >> (7 - 2 * pair) & 1u);
+      if (!(code >> (6 - 2 * pair) & 1u)) {
+        table[code] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(2 * pair + 2)};
+        break;
+      }
+    }
+    if (table[code].Bits == 0) table[code].Value = static_cast<std::uint8_t>(value & 15u);
+  }
+  return table;
+}();
+
+// The unread bits sit at the top of a 64-bit register, refilled a 32-bit word at a
+// time, so every command but a long match or raw blocks decodes from one refill.
+// Words are loaded only from inside the block; past its end the reader yields zero
+// bits and counts them, and zero bits decode, within at most one command, to the
+// end command.
 struct Bit_Reader {
   const std::uint8_t* Next;
   const std::uint8_t* End;
-  std::uint32_t Reg = 0x80000000u;
-  bool Truncated = false;
+  std::uint64_t Reg = 0;
+  unsigned Count = 0;         // unread bits in Reg
+  std::uint32_t Overrun = 0;  // zero words handed out past the end
 
-  inline std::uint32_t Load_Word() {
-    if (Next < End) [[likely]] {
-      std::uint32_t word = Load_U32(Next);
-      Next += 4;
-      return word;
+  // Leaves at least 32 unread bits.
+  inline void Refill() {
+    if (Count < 32) {
+      std::uint32_t word = 0;
+      if (Next < End) [[likely]] {
+        word = Load_U32(Next);
+        Next += 4;
+      } else {
+        ++Overrun;
+      }
+      Reg |= std::uint64_t{word} << (32 - Count);
+      Count += 32;
     }
-    Truncated = true;
-    return 0;
   }
 
-  inline std::uint32_t Bit() {
-    std::uint32_t bit = Reg >> 31;
-    Reg <<= 1;
-    if (Reg == 0) [[unlikely]] {
-      std::uint32_t word = Load_Word();
-      bit = word >> 31;
-      Reg = word << 1 | 1u;
-    }
-    return bit;
+  inline void Skip(unsigned count) {
+    Reg <<= count;
+    Count -= count;
   }
 
-  // A field of 1..31 bits, most significant bit first.
-  inline std::uint32_t Bits(int count) {
-    int available = 31 - std::countr_zero(Reg);
-    if (count <= available) [[likely]] {
-      std::uint32_t value = Reg >> (32 - count);
-      Reg <<= count;
-      return value;
-    }
-    std::uint32_t high = available ? Reg >> (32 - available) : 0;
-    int rest = count - available;
-    std::uint32_t word = Load_Word();
-    Reg = word << rest | 1u << (rest - 1);
-    return high << rest | word >> (32 - rest);
-  }
-
-  inline std::uint64_t Gamma() {
-    std::uint64_t value = 1;
-    // A pair at a time while both its bits are unread in the register.
-    while (Reg & 0x3FFFFFFFu) [[likely]] {
-      const std::uint32_t pair = Reg >> 30;
-      Reg <<= 2;
-      value = value << 1 | pair >> 1;
-      if (!(pair & 1u)) return value;
-      if (value >= Gamma_Overflow) return Gamma_Overflow;
-    }
-    do {
-      value = value << 1 | Bit();
-      if (value >= Gamma_Overflow) return Gamma_Overflow;
-    } while (Bit());
+  // A field of 1..32 bits, most significant bit first, from the bits already loaded.
+  inline std::uint32_t Take(unsigned count) {
+    const auto value = static_cast<std::uint32_t>(Reg >> (64 - count));
+    Skip(count);
     return value;
+  }
+
+  inline std::uint32_t Bits(unsigned count) {
+    Refill();
+    return Take(count);
+  }
+
+  // Whether a decoded bit came from past the end of the block.
+  bool Truncated() const { return std::uint64_t{Overrun} * 32 > Count; }
+
+  [[gnu::always_inline]] inline std::uint64_t Gamma() {
+    Refill();
+    const Gamma_Entry entry = Gamma_Table[Reg >> 56];
+    if (entry.Bits != 0) [[likely]] {
+      Skip(entry.Bits);
+      return entry.Value;
+    }
+    return Long_Gamma();
+  }
+
+  std::uint64_t Long_Gamma() {
+    std::uint64_t value = 1;
+    for (;;) {
+      Refill();
+      const Gamma_Entry entry = Gamma_Table[Reg >> 56];
+      if (entry.Bits != 0) {
+        const unsigned pairs = entry.Bits / 2u;
+        Skip(entry.Bits);
+        value = value << pairs | (entry.Value & ((1u << pairs) - 1u));
+        return value < Gamma_Overflow ? value : Gamma_Overflow;
+      }
+      Skip(8);
+      value = value << 4 | entry.Value;
+      if (value >= Gamma_Overflow) return Gamma_Overflow;
+    }
   }
 };
 
@@ -161,57 +198,78 @@ std::int32_t Unpack_Block(const void* block, std::size_t block_length, void* out
 
   std::size_t pos = 0;
   std::uint64_t last_distance = 1;
-  int index_width = 8;
-  int literal_width = 0;  // 0 until the literal-width command
+  unsigned index_width = 8;
+  unsigned literal_width = 0;
   std::uint32_t literal_base = 0;
+  std::size_t literal_limit = 0;  // 0 until the literal-width command: no literal fits
 
   for (;;) {
     std::uint64_t distance;
     std::uint64_t length;
-    if (reader.Bit()) {  // "1": literal
-      if (literal_width == 0 || pos >= limit) return 0;
-      out[pos++] = static_cast<std::uint8_t>(reader.Bits(literal_width) + literal_base);
+    reader.Refill();
+    const std::uint64_t head = reader.Reg;
+    if (head >> 63) {  // "1": literal
+      if (pos >= literal_limit) return 0;
+      out[pos++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(head << 1 >> (64 - literal_width)) + literal_base);
+      reader.Skip(1 + literal_width);
       continue;
     }
-    if (reader.Bit()) {  // "01": long match
-      std::uint64_t g = reader.Gamma();
+    if (head >> 62) {  // "01": long match
+      reader.Skip(2);
+      const std::uint64_t g = reader.Gamma();
       if (g == 2) {
         distance = last_distance;
         length = reader.Gamma();
       } else {
         if (g >= Gamma_Overflow) return 0;
-        std::uint64_t low = reader.Bits(index_width);
+        const std::uint64_t low = reader.Bits(index_width);
         distance = ((g - 3) << index_width) + low;
         length = reader.Gamma() + Long_Match_Adjustment(distance);
         last_distance = distance;
       }
-    } else if (reader.Bit()) {  // "001"
-      std::uint32_t v = reader.Bits(4);
+    } else if (head >> 61) {  // "001"
+      const auto v = static_cast<std::uint32_t>(head >> 57 & 15u);
+      if (v >= 2) {  // one byte from 1..14 back
+        reader.Skip(7);
+        if (v - 1 > pos || pos >= limit) return 0;
+        out[pos] = out[pos - (v - 1)];
+        ++pos;
+        continue;
+      }
       if (v == 1) {
+        reader.Skip(7);
         if (pos >= limit) return 0;
         out[pos++] = 0;
         continue;
       }
-      if (v >= 2) {
-        distance = v - 1;
-        length = 1;
-      } else if (reader.Bit()) {  // raw blocks of 256 bytes
+      if (head >> 56 & 1u) {  // raw blocks of 256 bytes, a word at a time
+        reader.Skip(8);
         do {
           if (limit - pos < 256) return 0;
-          for (int i = 0; i < 256; ++i) out[pos++] = static_cast<std::uint8_t>(reader.Bits(8));
-        } while (reader.Bit());
-        continue;
-      } else {
-        literal_width = 7 + static_cast<int>(reader.Bit());
-        literal_base = literal_width == 7 ? reader.Bits(8) : 0;
+          for (int i = 0; i < 64; ++i) {
+            const std::uint32_t word = reader.Bits(32);
+            out[pos] = static_cast<std::uint8_t>(word >> 24);
+            out[pos + 1] = static_cast<std::uint8_t>(word >> 16);
+            out[pos + 2] = static_cast<std::uint8_t>(word >> 8);
+            out[pos + 3] = static_cast<std::uint8_t>(word);
+            pos += 4;
+          }
+        } while (reader.Bits(1));
         continue;
       }
+      const unsigned w = static_cast<unsigned>(head >> 55 & 1u);
+      reader.Skip(9);
+      literal_width = 7 + w;
+      literal_base = w ? 0 : reader.Bits(8);
+      literal_limit = limit;
+      continue;
     } else {  // "000"
-      std::uint32_t i = reader.Bits(7);
-      std::uint32_t n = reader.Bits(2);
+      const auto i = static_cast<std::uint32_t>(head >> 54 & 127u);
+      const auto n = static_cast<std::uint32_t>(head >> 52 & 3u);
+      reader.Skip(12);
       if (i == 0) {
         if (n == 0) break;
-        index_width = static_cast<int>(reader.Bits(static_cast<int>(n) + 3));
+        index_width = reader.Take(n + 3);  // at least 20 bits are still loaded
         if (index_width < 1 || index_width > 31) return 0;
         continue;
       }
@@ -224,7 +282,7 @@ std::int32_t Unpack_Block(const void* block, std::size_t block_length, void* out
     pos += static_cast<std::size_t>(length);
   }
 
-  if (reader.Truncated || pos == 0) return 0;
+  if (reader.Truncated() || pos == 0) return 0;
   if (check_word != 0) {
     if (unpacked_size > capacity) return 0;
     if (Block_Check_Word(out, unpacked_size) != check_word) return 0;
