@@ -149,6 +149,10 @@ TEST(Unpack_Block, Commands) {
            .Bits("01").Gamma(3).Put(2, 31).Gamma(2).End(),
        Text("abababab")},
       {"raw blocks, then a literal", Bit_Stream().Raw(raw).Width_8().Literal('z').End(), raw_expected},
+      // 64 bits: the end command fills the last word, and the reader's look-ahead
+      // past it is no truncation.
+      {"end command in the last bits of the block",
+       Bit_Stream().Width_8().Literal(1).Literal(2).Literal(3).Literal(4).Bits("001 0001").End(), {1, 2, 3, 4, 0}},
   };
   for (const Case& c : cases) {
     Decoded d = Decode(c.Stream.Block(0, 0), c.Expected.size());

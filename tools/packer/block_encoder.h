@@ -2,13 +2,14 @@
 // and Encode_Block, which finds a cheap sequence of commands for a whole input.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // The encoder, pricing its parse, and the tests: bits of the gamma code of value
 // (2 or more), two for every bit after the leading 1.
-int Gamma_Bits(std::uint64_t value);
+inline int Gamma_Bits(std::uint64_t value) { return 2 * (static_cast<int>(std::bit_width(value)) - 1); }
 
 // The encoder, pricing its parse, and the tests: bits of a long match with a new
 // distance at the given index width, or 0 when the length is too short for it.

@@ -3,8 +3,6 @@
 #include "block_encoder.h"
 #include "resources/unpack_block.h"
 
-int Gamma_Bits(std::uint64_t value) { return 2 * (static_cast<int>(std::bit_width(value)) - 1); }
-
 void Block_Writer::Put(std::uint32_t value, int count) {
   if (count == 0) return;
   if (count < 32) value &= (1u << count) - 1;
