@@ -32,6 +32,18 @@ void Clear_Table(Record (&table)[Level_Count][Slot_Count]) {
     for (auto& record : level) record = Record{};
 }
 
+// A character as a new game starts it: empty hands.
+void Start_Player(Player_Record& player, const char* name, float value, float maximum,
+                  std::int8_t portrait, std::int8_t selected) {
+  player.Value = value;
+  player.Maximum = maximum;
+  player.Left_Hand = "00";
+  player.Right_Hand = "00";
+  player.Portrait = portrait;
+  player.Name = name;
+  player.Selected = selected;
+}
+
 }  // namespace
 
 void Create_World_Tables() {
@@ -75,21 +87,8 @@ void Init_New_Game() {
 
   Compass.Frame = 1;
 
-  Player1.Value = 40.0f;
-  Player1.Maximum = 40.0f;
-  Player1.Left_Hand = "00";
-  Player1.Right_Hand = "00";
-  Player1.Portrait = 1;
-  Player1.Name = "Player1";
-  Player1.Selected = 1;
-
-  Player2.Value = 25.0f;
-  Player2.Maximum = 50.0f;
-  Player2.Left_Hand = "00";
-  Player2.Right_Hand = "00";
-  Player2.Portrait = 51;
-  Player2.Name = "Player2";
-  Player2.Selected = 0;
+  Start_Player(Player1, "Player1", 40.0f, 40.0f, 1, 1);
+  Start_Player(Player2, "Player2", 25.0f, 50.0f, 51, 0);
 
   for (int entry = 1; entry <= 50; ++entry) Inventory[entry] = "00";
   Inventory[1] = "01";
