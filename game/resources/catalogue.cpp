@@ -4,7 +4,6 @@
 #include "resources/catalogue.h"
 
 #include <cctype>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -12,11 +11,8 @@ namespace {
 const char* const Front_Positions[] = {"03", "04", "05", "08", "09", "10",
                                        "13", "14", "15", "16", "17"};
 
-std::string Two_Digits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
+// 1..99 as two digits.
+std::string Two_Digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 const std::map<std::string, long>& Interface_Numbers() {
   static const std::map<std::string, long> numbers = {
