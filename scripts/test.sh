@@ -24,7 +24,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== fuzzers (${fuzz_seconds}s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGRVK_FUZZ=ON -DGRVK_SANITIZE=ON -DGRVK_TESTS=OFF -DGRVK_BENCH=OFF -DGRVK_ASSETS=OFF
+  -DGRVK_FUZZ=ON -DGRVK_SANITIZE=ON -DGRVK_TESTS=OFF -DGRVK_BENCH=OFF -DGRVK_ASSETS=OFF -DGRVK_EDITOR=OFF
 cmake --build build-fuzz -j "$jobs"
 shopt -s nullglob
 for fuzzer in build-fuzz/bin/fuzz_*; do
