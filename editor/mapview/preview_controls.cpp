@@ -1,0 +1,36 @@
+#include "mapview/preview_controls.h"
+
+#include <QLabel>
+
+#include "tools/editor_font.h"
+#include "tools/heading_pair.h"
+
+void Add_Preview_Heading(QWidget* parent, const QString& caption, const char* back_name,
+                         Twips back, const char* front_name, Twips front,
+                         Qt::Alignment alignment) {
+  makeHeadingPair(parent, caption, editorFont(13.5, true),
+                  {QString::fromLatin1(back_name), QRectF(back.Left, back.Top, back.Width, back.Height),
+                   QColor(255, 0, 0)},
+                  {QString::fromLatin1(front_name),
+                   QRectF(front.Left, front.Top, front.Width, front.Height), QColor()},
+                  alignment);
+}
+
+QLabel* Add_Slot_Label(QWidget* parent, const char* name, Twips r) {
+  QLabel* l = Add_Label(parent, name, QStringLiteral("000"), r);
+  l->setFont(editorFont(18, true));
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setLineWidth(1);
+  return l;
+}
+
+QLabel* Add_Up_To_Label(QWidget* parent, Twips r) {
+  return Add_Label(parent, "Label5", QStringLiteral("Up to 100"), r);
+}
+
+QLabel* Add_Property_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
+  QLabel* l = Add_Label(parent, name, text, r);
+  l->setFont(editorFont(9.75, true));
+  Set_Text_Colour(l, QColor(0, 0, 255));
+  return l;
+}

@@ -1,0 +1,57 @@
+#include "mapview/preview_stairs.h"
+
+#include <QLabel>
+
+#include "mapview/preview_controls.h"
+#include "tools/editor_font.h"
+
+namespace {
+
+// A destination row's caption or value: 12 point bold on the opaque default background.
+QLabel* Destination_Row(QWidget* parent, const char* name, const QString& text, Twips r, QColor c,
+                        Qt::Alignment alignment) {
+  QLabel* l = Add_Label(parent, name, text, r);
+  l->setFont(editorFont(12, true));
+  Set_Text_Colour(l, c);
+  l->setAutoFillBackground(true);
+  l->setAlignment(alignment | Qt::AlignTop);
+  return l;
+}
+
+}  // namespace
+
+Preview_Stairs::Preview_Stairs(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Preview_Stairs"));
+  Make_Dialog_Border(this);
+  Add_Preview_Heading(this, QStringLiteral("Stair Object Preview"), "Label2", {300, 60, 3210, 375},
+                      "Label1", {315, 90, 3180, 345});
+  Add_Preview_Heading(this, QStringLiteral("Properties"), "Label3", {3480, 60, 2205, 375}, "Label4",
+                      {3495, 90, 2205, 345}, Qt::AlignHCenter | Qt::AlignTop);
+  Stair_Preview = Add_Picture(this, "Stair_Preview", {540, 510, 1325, 915});
+  Label5 = Add_Up_To_Label(this, {2250, 570, 765, 195});
+  Stair_ID_Label = Add_Slot_Label(this, "Stair_ID_Label", {2310, 840, 675, 495});
+  Shape1 = Add_Shape(this, "Shape1", {3390, 600, 135, 135});
+  Stair_Type_Label =
+      Add_Property_Label(this, "Stair_Type_Label", QStringLiteral("Upstairs"), {3660, 540, 2025, 240});
+  Shape2 = Add_Shape(this, "Shape2", {3390, 870, 135, 135});
+  Stair_face_Label =
+      Add_Property_Label(this, "Stair_face_Label", QStringLiteral("Faces North"), {3660, 810, 2025, 240});
+  Shape3 = Add_Shape(this, "Shape3", {3390, 1140, 135, 135});
+  Destination_Direction_Label = Add_Property_Label(
+      this, "Destination_Direction_Label", QStringLiteral("Des. Direction North"), {3660, 1080, 2145, 240});
+  const QColor purple(128, 0, 128);
+  const QColor magenta(255, 0, 255);
+  Label12 = Destination_Row(this, "Label12", QStringLiteral("Destination X:"), {1950, 1410, 1965, 345},
+                            purple, Qt::AlignRight);
+  Stair_Destination_x_Label = Destination_Row(this, "Stair_Destination_x_Label", QStringLiteral("00"),
+                                              {3960, 1410, 375, 315}, magenta, Qt::AlignLeft);
+  Label11 = Destination_Row(this, "Label11", QStringLiteral("Destination Y:"), {1890, 1710, 2025, 345},
+                            purple, Qt::AlignRight);
+  Stair_Destination_y_Label = Destination_Row(this, "Stair_Destination_y_Label", QStringLiteral("00"),
+                                              {3960, 1710, 375, 315}, magenta, Qt::AlignLeft);
+  Label10 = Destination_Row(this, "Label10", QStringLiteral("Destination Level:"),
+                            {1290, 2010, 2625, 345}, purple, Qt::AlignRight);
+  Stair_Destination_Level_label =
+      Destination_Row(this, "Stair_Destination_Level_label", QStringLiteral("00"),
+                      {3960, 2010, 375, 315}, magenta, Qt::AlignLeft);
+}

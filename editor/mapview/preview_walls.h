@@ -1,0 +1,25 @@
+// The wall preview: the four sides of the hover cell, as the game draws them.
+#pragma once
+
+#include <QFrame>
+
+class Canvas;
+class QLabel;
+
+class Preview_walls : public QFrame {
+  Q_OBJECT
+ public:
+  // Main_Form's constructor, once.
+  explicit Preview_walls(QWidget* parent);
+
+  QLabel* North_Label;
+  QLabel* South_Label;
+  QLabel* West_Label;
+  QLabel* East_Label;
+  Canvas* North_Preview;  // Face_Side 1
+  Canvas* South_Preview;  // 2
+  Canvas* West_Preview;   // 3
+  Canvas* East_Preview;   // 4
+  // The same boxes by Face_Side - 1.
+  Canvas* Side_Previews[4];
+};

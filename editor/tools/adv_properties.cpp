@@ -1,0 +1,116 @@
+#include "tools/adv_properties.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "editor/core/level_tables.h"
+#include "editor/core/object_tables.h"
+#include "tools/editor_font.h"
+#include "tools/form_controls.h"
+#include "tools/frame_size.h"
+#include "tools/heading_pair.h"
+#include "tools/number_caption.h"
+#include "tools/up_down.h"
+#include "tools/window_background.h"
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+
+QLabel* Start_Label(QWidget* parent, const char* name, const QString& text, Twips r, QColor c,
+                    Qt::Alignment alignment) {
+  QLabel* l = Add_Label(parent, name, text, r);
+  l->setFont(editorFont(13.5, true));
+  Set_Text_Colour(l, c);
+  l->setAlignment(alignment | Qt::AlignTop);
+  return l;
+}
+
+UpDown* Start_Spinner(QWidget* parent, const char* name, int highest, Twips r) {
+  auto* u = new UpDown(1, highest, parent);
+  u->setObjectName(QString::fromLatin1(name));
+  Place(u, r);
+  return u;
+}
+
+}  // namespace
+
+Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Adv_Properties"));
+  hide();
+  Place(this, {0, 0, 15825, 9000});
+
+  Picture2 = Add_Picture(this, "Picture2", {180, 780, 3075, 1995});
+  Picture2->drawPair(Picture2->image().rect(), QStringLiteral("Properties_Panel"),
+                     QStringLiteral("Properties_Panel"));
+  Command1 = Add_Button(this, "Command1", QStringLiteral("Close Properties"), {14130, 7980, 1245, 465});
+  const HeadingPair heading = makeHeadingPair(
+      this, QStringLiteral("Party Start Position"), editorFont(13.5, true),
+      {QStringLiteral("Label7"), QRectF(180, 180, 3045, 345), QColor(255, 0, 0)},
+      {QStringLiteral("Label6"), QRectF(240, 240, 3045, 345), QColor(0, 0, 0)},
+      Qt::AlignHCenter | Qt::AlignTop);
+  Label7 = heading.back;
+  Label6 = heading.front;
+
+  const QColor magenta(255, 0, 255);
+  QWidget* p = Picture2;
+  Label1 = Start_Label(p, "Label1", QStringLiteral("Entry Level:"), {240, 150, 1725, 405}, kYellow,
+                       Qt::AlignLeft);
+  floor_label = Start_Label(p, "floor_label", QStringLiteral("00"), {1920, 150, 375, 285}, magenta,
+                            Qt::AlignHCenter);
+  UpDown1 = Start_Spinner(p, "UpDown1", 50, {2400, 150, 240, 405});
+  Label2 = Start_Label(p, "Label2", QStringLiteral("Map X:"), {840, 600, 1065, 375}, kYellow,
+                       Qt::AlignRight);
+  Map_x_label = Start_Label(p, "Map_x_label", QStringLiteral("00"), {1920, 600, 375, 285}, magenta,
+                            Qt::AlignHCenter);
+  UpDown2 = Start_Spinner(p, "UpDown2", 30, {2400, 600, 240, 405});
+  Label3 = Start_Label(p, "Label3", QStringLiteral("Map Y:"), {840, 1050, 1065, 375}, kYellow,
+                       Qt::AlignRight);
+  Map_y_label = Start_Label(p, "Map_y_label", QStringLiteral("00"), {1920, 1050, 375, 285}, magenta,
+                            Qt::AlignHCenter);
+  UpDown3 = Start_Spinner(p, "UpDown3", 30, {2400, 1050, 240, 405});
+  Label5 = Start_Label(p, "Label5", QStringLiteral("Direction:"), {480, 1440, 1425, 375}, kYellow,
+                       Qt::AlignRight);
+  direction = Add_Combo(p, "direction", {1920, 1500, 885, 315});
+  direction->setPlaceholderText(QStringLiteral("Combo1"));
+  direction->setFont(editorFont(13.5, true));
+  Set_Back_Colour(direction, QColor(48, 48, 48));
+  Set_Text_Colour(direction, kYellow);
+  direction->setAutoFillBackground(false);
+
+  setTabOrder(Command1, Picture2);
+  setTabOrder(Picture2, direction);
+  connect(direction, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) direction_Click();
+  });
+}
+
+void Adv_Properties::Form_Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  using namespace Variables;
+  using Types::Party_Start;
+  direction->addItems({QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("West"),
+                       QStringLiteral("East")});
+  direction->setCurrentIndex(Default_Start_Direction - 1);
+  if (direction->currentIndex() >= 0) Default_Start_Direction = direction->currentIndex() + 1;
+  Party_Start.Level = UpDown1->value();
+  Party_Start.X = UpDown2->value();
+  Party_Start.Y = UpDown3->value();
+  Party_Start.Direction = Default_Start_Direction;
+  Place(this, {0, 0, Frame_Width_Twips * 0.99, 9000});
+  Set_Two_Digit_Caption(floor_label, UpDown1->value(), 50);
+  Set_Two_Digit_Caption(Map_x_label, UpDown2->value(), 30);
+  Set_Two_Digit_Caption(Map_y_label, UpDown3->value(), 30);
+}
+
+void Adv_Properties::direction_Click() {
+  const int entry = direction->currentIndex();
+  if (entry >= 0 && entry <= 3) Variables::Default_Start_Direction = entry + 1;
+  Types::Party_Start.Direction = Variables::Default_Start_Direction;
+}
+
+void Adv_Properties::paintEvent(QPaintEvent*) {
+  Paint_Background(this, QStringLiteral("Properties_Background"));
+}

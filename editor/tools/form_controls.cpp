@@ -1,0 +1,116 @@
+#include "tools/form_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tools/editor_font.h"
+#include "tools/twips.h"
+
+void Place(QWidget* w, Twips r) { placeTw(w, r.Left, r.Top, r.Width, r.Height); }
+
+void Set_Text_Colour(QWidget* w, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  w->setPalette(p);
+}
+
+void Set_Back_Colour(QWidget* w, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Button, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void Make_Dialog_Border(QFrame* f) {
+  f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  f->setLineWidth(2);
+  f->setAutoFillBackground(true);
+}
+
+namespace {
+template <class W>
+W* Named(W* w, const char* name, Twips r) {
+  w->setObjectName(QString::fromLatin1(name));
+  Place(w, r);
+  return w;
+}
+}  // namespace
+
+QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
+  auto* l = Named(new QLabel(text, parent), name, r);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
+  QLabel* l = Add_Label(parent, name, text, r);
+  Set_Back_Colour(l, QColor(64, 64, 64));
+  Set_Text_Colour(l, QColor(0, 255, 0));
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setLineWidth(1);
+  l->setFont(editorFont(8.25, true));
+  return l;
+}
+
+QPushButton* Add_Button(QWidget* parent, const char* name, const QString& text, Twips r) {
+  return Named(new QPushButton(text, parent), name, r);
+}
+
+QCheckBox* Add_Check(QWidget* parent, const char* name, const QString& text, Twips r) {
+  return Named(new QCheckBox(text, parent), name, r);
+}
+
+QRadioButton* Add_Option(QWidget* parent, const char* name, const QString& text, Twips r) {
+  auto* o = Named(new QRadioButton(text, parent), name, r);
+  // Exclusion comes from the frame's button group, which also allows "none on".
+  o->setAutoExclusive(false);
+  return o;
+}
+
+QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, Twips r) {
+  return Named(new QLineEdit(text, parent), name, r);
+}
+
+QListWidget* Add_List(QWidget* parent, const char* name, Twips r) {
+  return Named(new QListWidget(parent), name, r);
+}
+
+QComboBox* Add_Combo(QWidget* parent, const char* name, Twips r) {
+  auto* c = Named(new QComboBox(parent), name, r);
+  c->setEditable(false);
+  return c;
+}
+
+QFrame* Add_Frame(QWidget* parent, const char* name, Twips r) {
+  auto* f = Named(new QFrame(parent), name, r);
+  f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  f->setLineWidth(1);
+  return f;
+}
+
+QFrame* Add_Shape(QWidget* parent, const char* name, Twips r) {
+  auto* s = Named(new QFrame(parent), name, r);
+  Set_Back_Colour(s, QColor(255, 0, 0));
+  return s;
+}
+
+Canvas* Add_Picture(QWidget* parent, const char* name, Twips r, int frame,
+                    Canvas::Background background) {
+  auto* c = new Canvas(parent, background);
+  if (frame > 0) {
+    c->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    c->setLineWidth(frame);
+  }
+  return Named(c, name, r);
+}

@@ -1,0 +1,52 @@
+// Building the windows' controls the way their designs give them: named, placed
+// in twips inside the parent's frame, with their colours and fonts.
+#pragma once
+
+#include <QColor>
+
+#include "mapview/canvas.h"
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// A control's place in twips (Left, Top, Width, Height).
+struct Twips {
+  double Left, Top, Width, Height;
+};
+
+// Every window constructor: place w at r, counted from its parent's contents corner.
+void Place(QWidget* w, Twips r);
+// The window constructors: text colour through the palette.
+void Set_Text_Colour(QWidget* w, QColor c);
+// The window constructors: an opaque background through the palette.
+void Set_Back_Colour(QWidget* w, QColor c);
+// Every window constructor: a window "with a fixed dialog border and an empty title".
+void Make_Dialog_Border(QFrame* f);
+
+// The window constructors, one per kind of control. Each names the control,
+// places it and leaves the runtime's defaults in place otherwise.
+QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r);
+// A display label: opaque dark grey, green bold text, a single border.
+QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r);
+QPushButton* Add_Button(QWidget* parent, const char* name, const QString& text, Twips r);
+QCheckBox* Add_Check(QWidget* parent, const char* name, const QString& text, Twips r);
+QRadioButton* Add_Option(QWidget* parent, const char* name, const QString& text, Twips r);
+QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, Twips r);
+QListWidget* Add_List(QWidget* parent, const char* name, Twips r);
+// A combo box the author chooses from and never types into.
+QComboBox* Add_Combo(QWidget* parent, const char* name, Twips r);
+// An untitled frame holding option buttons or check boxes.
+QFrame* Add_Frame(QWidget* parent, const char* name, Twips r);
+// A picture box: a drawing surface with a sunken frame of `frame` pixels.
+Canvas* Add_Picture(QWidget* parent, const char* name, Twips r, int frame = 2,
+                    Canvas::Background background = Canvas::Background::Window);
+// The small red square marker beside a preview's property captions.
+QFrame* Add_Shape(QWidget* parent, const char* name, Twips r);

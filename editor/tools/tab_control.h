@@ -1,0 +1,40 @@
+// A tab control whose pages count their controls' places from the control's
+// outer corner, tab strip included: one container per tab covers the whole
+// control, and the tab bar is raised over them.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QTabBar;
+
+class Tab_Control : public QWidget {
+  Q_OBJECT
+ public:
+  // The palettes' constructors: one tab per caption, tab 0 current.
+  Tab_Control(const QStringList& captions, QWidget* parent);
+
+  QTabBar* bar() const { return bar_; }
+  // The container of tab i (0-based): the parent of that tab's controls.
+  QWidget* page(int i) const { return pages_[static_cast<std::size_t>(i)]; }
+  int count() const { return static_cast<int>(pages_.size()); }
+  int currentIndex() const;
+  // Selecting the current tab again emits nothing, as a runtime tab control.
+  void setCurrentIndex(int i);
+  void setTabEnabled(int i, bool on);
+  bool isTabEnabled(int i) const;
+
+ signals:
+  // Click: the tab chosen, by the author or by code.
+  void currentChanged(int index);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void showPage(int index);
+  QTabBar* bar_;
+  std::vector<QWidget*> pages_;
+};

@@ -1,0 +1,51 @@
+#include "tools/tools2.h"
+
+#include <QLabel>
+
+#include "tools/editor_font.h"
+#include "tools/form_controls.h"
+#include "tools/kept_selection_list.h"
+#include "tools/tab_control.h"
+
+namespace {
+
+QLabel* List_Heading(QWidget* parent, const char* name, Twips r) {
+  QLabel* l = Add_Label(parent, name, QStringLiteral("Static Decors List"), r);
+  Set_Text_Colour(l, QColor(255, 0, 0));
+  l->setFont(editorFont(9.75, true));
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return l;
+}
+
+Kept_Selection_List* Decor_List(QWidget* parent, const char* name, Twips r) {
+  auto* l = new Kept_Selection_List(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  Place(l, r);
+  return l;
+}
+
+}  // namespace
+
+Tools2::Tools2(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Tools2"));
+  Make_Dialog_Border(this);
+  hide();
+
+  SSTab1 = new Tab_Control({QStringLiteral("Static Decors"), QStringLiteral("Animated Decors")}, this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  Place(SSTab1, {30, 30, 9255, 2175});
+
+  QWidget* t = SSTab1->page(0);
+  Label1 = List_Heading(t, "Label1", {2730, 360, 1875, 225});
+  Static_Decor_List = Decor_List(t, "Static_Decor_List", {2190, 630, 3045, 1035});
+  Picture1 = Add_Picture(t, "Picture1", {120, 540, 1980, 1500});
+  selected_static_decor_label = Add_Display_Label(t, "selected_static_decor_label",
+                                                  QStringLiteral("Label3"), {2190, 1770, 3075, 255});
+
+  t = SSTab1->page(1);
+  Label2 = List_Heading(t, "Label2", {2730, 360, 1875, 225});
+  Animated_Decor_List = Decor_List(t, "Animated_Decor_List", {2190, 630, 3045, 1035});
+  Picture2 = Add_Picture(t, "Picture2", {120, 540, 1980, 1500});
+  selected_animated_decor_label = Add_Display_Label(
+      t, "selected_animated_decor_label", QStringLiteral("Label3"), {2190, 1770, 3075, 255});
+}

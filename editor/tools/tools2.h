@@ -1,0 +1,30 @@
+// The floor palette: static and animated decorations. The selected tab and
+// list entry are the author's choice, read by map editing.
+#pragma once
+
+#include <QFrame>
+
+class Canvas;
+class Kept_Selection_List;
+class QLabel;
+class Tab_Control;
+
+class Tools2 : public QFrame {
+  Q_OBJECT
+ public:
+  // Main_Form's constructor, once; built hidden.
+  explicit Tools2(QWidget* parent);
+
+  Tab_Control* SSTab1;  // tabs "Static Decors", "Animated Decors"
+
+  // Tab 0.
+  QLabel* Label1;
+  Kept_Selection_List* Static_Decor_List;
+  Canvas* Picture1;
+  QLabel* selected_static_decor_label;
+  // Tab 1.
+  QLabel* Label2;
+  Kept_Selection_List* Animated_Decor_List;
+  Canvas* Picture2;
+  QLabel* selected_animated_decor_label;
+};
