@@ -1,6 +1,8 @@
-// grvk_assetgen OUTDIR [--sheet FILE.png]: draws every picture and synthesizes
-// every sound of the catalogue and writes the game's 17 packages into OUTDIR,
-// and, when asked, a contact sheet of all the pictures.
+// grvk_assetgen [OUTDIR] [--sheet FILE.png] [--editor DIR]: draws every picture
+// and synthesizes every sound of the catalogue and writes the game's 17
+// packages into OUTDIR; when asked, a contact sheet of all the pictures, the
+// editor's beside the game's, and the editor's pictures with their resource
+// list into DIR.
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "bmp_writer.h"
 #include "contact_sheet.h"
+#include "editor_pictures.h"
 #include "image.h"
 #include "package_writer.h"
 #include "platform/png_writer.h"
@@ -63,7 +66,7 @@ void Make_All(std::vector<Made_Entry>& entries) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: grvk_assetgen OUTDIR [--sheet FILE.png]\n");
+  std::fprintf(stderr, "usage: grvk_assetgen [OUTDIR] [--sheet FILE.png] [--editor DIR]\n");
   return 2;
 }
 
@@ -72,17 +75,32 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string out_dir;
   std::string sheet_path;
+  std::string editor_dir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--sheet" && i + 1 < argc) {
       sheet_path = argv[++i];
+    } else if (arg == "--editor" && i + 1 < argc) {
+      editor_dir = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && out_dir.empty()) {
       out_dir = arg;
     } else {
       return Usage();
     }
   }
-  if (out_dir.empty()) return Usage();
+  if (out_dir.empty() && editor_dir.empty()) return Usage();
+  if (out_dir.empty() && !sheet_path.empty()) return Usage();
+
+  std::vector<Editor_Picture> editor_pictures;
+  if (!editor_dir.empty() || !sheet_path.empty()) editor_pictures = Editor_Pictures();
+  if (!editor_dir.empty()) {
+    std::string error;
+    if (!Write_Editor_Pictures(editor_dir, editor_pictures, error)) {
+      std::fprintf(stderr, "grvk_assetgen: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (out_dir.empty()) return 0;
 
   std::vector<Made_Entry> entries = Entries_To_Make();
   Make_All(entries);
@@ -114,9 +132,17 @@ int main(int argc, char** argv) {
 
   if (!sheet_path.empty()) {
     std::vector<Sheet_Picture> pictures;
-    for (auto& made : entries)
-      if (made.Source->Kind == Resource_Kind::Picture)
-        pictures.push_back({made.Source->Package, made.Source->Name, std::move(made.Picture)});
+    const auto add_editor = [&pictures, &editor_pictures](const std::string& beside) {
+      for (auto& p : editor_pictures)
+        if (p.Beside == beside) pictures.push_back({"Editor " + (beside.empty() ? "map and windows" : beside), p.Name, std::move(p.Picture)});
+    };
+    for (const auto& package : Catalogue_Packages()) {
+      for (auto& made : entries)
+        if (made.Source->Package == package && made.Source->Kind == Resource_Kind::Picture)
+          pictures.push_back({made.Source->Package, made.Source->Name, std::move(made.Picture)});
+      add_editor(package);
+    }
+    add_editor("");
     const Image sheet = Contact_Sheet(pictures);
     if (!write_png(sheet_path, sheet.Width, sheet.Height, sheet.Pixels.data())) {
       std::fprintf(stderr, "grvk_assetgen: cannot write %s\n", sheet_path.c_str());
