@@ -1,6 +1,5 @@
 #include "mapview/canvas.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -16,12 +15,19 @@ QColor Canvas::backgroundColour() const {
   return palette().color(background_ == Background::Base ? QPalette::Base : QPalette::Window);
 }
 
+const QImage& Canvas::image() const {
+  fitImage();
+  return image_;
+}
+
 void Canvas::clear() {
+  fitImage();
   image_.fill(backgroundColour());
   update();
 }
 
 void Canvas::drawPair(const QRect& rect, const QImage& andSource, const QImage& orSource) {
+  fitImage();
   if (rect.isEmpty() || image_.isNull()) return;
   QPainter painter(&image_);
   const auto transfer = [&](const QImage& source, QPainter::CompositionMode mode) {
@@ -44,22 +50,11 @@ void Canvas::drawPair(const QRect& rect, const QString& andName, const QString& 
 void Canvas::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), image_);
-}
-
-void Canvas::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  fitImage();
-}
-
-void Canvas::changeEvent(QEvent* event) {
-  QFrame::changeEvent(event);
-  // A new frame style changes the drawing area.
-  if (event->type() == QEvent::StyleChange) fitImage();
+  painter.drawImage(contentsRect().topLeft(), image());
 }
 
 // The image follows the drawing area's size, keeping the pixels that still fit.
-void Canvas::fitImage() {
+void Canvas::fitImage() const {
   const QSize size = contentsRect().size().expandedTo(QSize(0, 0));
   if (image_.size() == size && !image_.isNull()) return;
   QImage fitted(size, QImage::Format_RGB32);

@@ -16,8 +16,9 @@ class Canvas : public QFrame {
 
   explicit Canvas(QWidget* parent = nullptr, Background background = Background::Window);
 
-  // The drawing area's pixels, Format_RGB32, the size of contentsRect().
-  const QImage& image() const { return image_; }
+  // The drawing area's pixels, Format_RGB32, the size of contentsRect() (also
+  // while hidden, when Qt holds back resize events).
+  const QImage& image() const;
   QColor backgroundColour() const;
 
   // The map tick and the previews: fills the whole image with the background.
@@ -33,12 +34,10 @@ class Canvas : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  void fitImage();
+  void fitImage() const;
 
   Background background_;
-  QImage image_;
+  mutable QImage image_;
 };

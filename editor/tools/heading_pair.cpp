@@ -14,7 +14,6 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, co
   label->setFont(font);
   label->setAlignment(alignment);
   label->setAutoFillBackground(false);
-  label->setAttribute(Qt::WA_TranslucentBackground);
   if (spec.colour.isValid()) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, spec.colour);

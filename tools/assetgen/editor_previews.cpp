@@ -92,7 +92,15 @@ Image Wall_Preview(const std::string& set, int code) {
   // Code 0 has no wall: the corridor runs on into the dark.
   Image view = Corridor_View(set, 3, false);
   if (code > 0) Put_Wall(view, set, code, "04");
-  return Front_Face(view, 80, 59);
+  Image preview = Front_Face(view, 80, 59);
+  // In the game a fake wall looks like any wall; the editor shows it grey,
+  // so the author can tell it from the plain wall.
+  if (code == 5)
+    for (auto& p : preview.Pixels) {
+      const double grey = 0.3 * Red_Of(p) + 0.59 * Green_Of(p) + 0.11 * Blue_Of(p);
+      p = Colour(grey * 0.9 + 24, grey * 0.9 + 24, grey * 0.9 + 30);
+    }
+  return preview;
 }
 
 Image Door_Preview(const std::string& set, int kind, bool button, int height) {
