@@ -137,7 +137,8 @@ Main_Form::Main_Form(const Main_Form_Options& options) : splash_(options.Splash)
       this, [this] { adv_properties->hide(); }, [this] { setEnabled(true); });
 
   // The frame: a fixed size, no maximize button, no sizing border.
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // The map window fills the top of the client area.

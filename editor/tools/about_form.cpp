@@ -18,7 +18,7 @@ About_Form::About_Form(QWidget* parent, std::function<void()> on_load, std::func
   setModal(true);
 
   Command1 = Add_Button(this, "Command1", QStringLiteral("Welcome"), {8580, 2520, 1185, 465});
-  Label5 = Add_Label(this, "Label5", QStringLiteral("Grimvault team"), {450, 1320, 645, 225});
+  Label5 = Add_Label(this, "Label5", QStringLiteral("A. Vale"), {450, 1320, 645, 225});
   Set_Text_Colour(Label5, QColor(255, 128, 0));
   Label5->setWordWrap(false);
   const QFont font = editorFont(13.5, true);
