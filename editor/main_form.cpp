@@ -139,7 +139,7 @@ Main_Form::Main_Form(const Main_Form_Options& options) : splash_(options.Splash)
   // The frame: a fixed size, no maximize button, no sizing border.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   // The map window fills the top of the client area.
   Show_Window(map_form);

@@ -9,7 +9,9 @@ namespace {
 constexpr int kStripHeight = 21;
 }  // namespace
 
-Tab_Control::Tab_Control(const QStringList& captions, QWidget* parent) : QWidget(parent) {
+Tab_Control::Tab_Control(const char* name, const QStringList& captions, Twips place, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QString::fromLatin1(name));
   for (int i = 0; i < captions.size(); ++i) {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Tab%1").arg(i));
@@ -23,6 +25,8 @@ Tab_Control::Tab_Control(const QStringList& captions, QWidget* parent) : QWidget
   for (const QString& c : captions) bar_->addTab(c);
   bar_->setFixedHeight(kStripHeight);
   bar_->raise();
+  Place(this, place);
+  fitPages();
   showPage(0);
   connect(bar_, &QTabBar::currentChanged, this, [this](int i) {
     if (i < 0) return;
@@ -44,7 +48,11 @@ void Tab_Control::showPage(int index) {
   bar_->raise();
 }
 
-void Tab_Control::resizeEvent(QResizeEvent*) {
+void Tab_Control::resizeEvent(QResizeEvent*) { fitPages(); }
+
+// A hidden widget gets its resize event only when shown, so the constructor
+// sizes the pages itself.
+void Tab_Control::fitPages() {
   for (QWidget* p : pages_) p->setGeometry(rect());
   bar_->setGeometry(0, 0, width(), kStripHeight);
 }

@@ -7,13 +7,16 @@
 #include <QWidget>
 #include <vector>
 
+#include "tools/form_controls.h"
+
 class QTabBar;
 
 class Tab_Control : public QWidget {
   Q_OBJECT
  public:
-  // The palettes' constructors: one tab per caption, tab 0 current.
-  Tab_Control(const QStringList& captions, QWidget* parent);
+  // The palettes' constructors: one tab per caption, tab 0 current, placed at
+  // `place` (twips). The pages take their size at once, even while hidden.
+  Tab_Control(const char* name, const QStringList& captions, Twips place, QWidget* parent);
 
   QTabBar* bar() const { return bar_; }
   // The container of tab i (0-based): the parent of that tab's controls.
@@ -35,6 +38,7 @@ class Tab_Control : public QWidget {
 
  private:
   void showPage(int index);
+  void fitPages();
   QTabBar* bar_;
   std::vector<QWidget*> pages_;
 };

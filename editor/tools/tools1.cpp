@@ -77,11 +77,10 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   setObjectName(QStringLiteral("Tools1"));
   Make_Dialog_Border(this);
 
-  SSTab1 = new Tab_Control({QStringLiteral("Walls"), QStringLiteral("Doors"),
-                            QStringLiteral("Stairs"), QStringLiteral("Alcoves")},
-                           this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  Place(SSTab1, {30, 30, 9255, 2175});
+  SSTab1 = new Tab_Control("SSTab1",
+                           {QStringLiteral("Walls"), QStringLiteral("Doors"), QStringLiteral("Stairs"),
+                            QStringLiteral("Alcoves")},
+                           {30, 30, 9255, 2175}, this);
 
   // Tab 0 "Walls".
   QWidget* t = SSTab1->page(0);
@@ -179,11 +178,10 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
       Options(this, {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
   Alcove_Faces_North->setChecked(true);
   Label19 = Heading(t, "Label19", QStringLiteral("Items and slots on alcove"), {4830, 330, 3195, 315});
-  SSTab2 = new Tab_Control({QStringLiteral("Item1"), QStringLiteral("Item2"), QStringLiteral("Item3"),
+  SSTab2 = new Tab_Control("SSTab2",
+                           {QStringLiteral("Item1"), QStringLiteral("Item2"), QStringLiteral("Item3"),
                             QStringLiteral("Item4"), QStringLiteral("Item5")},
-                           t);
-  SSTab2->setObjectName(QStringLiteral("SSTab2"));
-  Place(SSTab2, {3960, 660, 5085, 1395});
+                           {3960, 660, 5085, 1395}, t);
   static const char* const kCombos[5] = {"ImageCombo4", "ImageCombo5", "ImageCombo6", "ImageCombo7",
                                          "ImageCombo8"};
   static const char* const kLabels[5] = {"Alcove_Item1_Label", "Alcove_Item2_Label",

@@ -31,9 +31,8 @@ Tools2::Tools2(QWidget* parent) : QFrame(parent) {
   Make_Dialog_Border(this);
   hide();
 
-  SSTab1 = new Tab_Control({QStringLiteral("Static Decors"), QStringLiteral("Animated Decors")}, this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  Place(SSTab1, {30, 30, 9255, 2175});
+  SSTab1 = new Tab_Control("SSTab1", {QStringLiteral("Static Decors"), QStringLiteral("Animated Decors")},
+                           {30, 30, 9255, 2175}, this);
 
   QWidget* t = SSTab1->page(0);
   Label1 = List_Heading(t, "Label1", {2730, 360, 1875, 225});

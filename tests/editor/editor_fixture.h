@@ -8,6 +8,19 @@
 #include <memory>
 
 #include "main_form.h"
+#include "mapview/map_form.h"
+#include "mapview/preview_alcoves.h"
+#include "mapview/preview_decors.h"
+#include "mapview/preview_doors.h"
+#include "mapview/preview_stairs.h"
+#include "mapview/preview_walls.h"
+#include "tools/about_form.h"
+#include "tools/adv_properties.h"
+#include "tools/kept_selection_list.h"
+#include "tools/save_adv.h"
+#include "tools/tab_control.h"
+#include "tools/tools1.h"
+#include "tools/tools2.h"
 
 struct Started_Editor {
   QTemporaryDir folder;
