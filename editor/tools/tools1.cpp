@@ -100,7 +100,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   t = SSTab1->page(1);
   Label5 = Heading(t, "Label5", QStringLiteral("Select door"), {210, 330, 1545, 255});
   ImageCombo2 = Add_Combo(t, "ImageCombo2", {90, 660, 1785, 330});
-  Fit_Pictures(ImageCombo2, {96, 69});
+  Fit_Pictures(ImageCombo2, {96, 70});
   Label9 = Heading(t, "Label9", QStringLiteral("Orientation"), {2400, 330, 1455, 315});
   Frame1 = Add_Frame(t, "Frame1", {1980, 630, 2415, 795});
   Horizontal_door =

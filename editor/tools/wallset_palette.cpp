@@ -79,25 +79,24 @@ void Show_Door_Controls(Tools1& t, bool doors) {
 }  // namespace
 
 void Fill_Image_Combo(QComboBox* list, const std::vector<QPixmap>& pictures) {
+  // Entries show their pictures whole (the dungeon doors are a row taller).
+  if (!pictures.empty()) list->setIconSize(pictures.front().size());
   for (const QPixmap& p : pictures) list->addItem(QIcon(p), QString());
   if (list->count() > 0) list->setCurrentIndex(0);
 }
 
 void Load_Wallset_Palette(Tools1& t, const Code& set, Palette_Form form, QWidget* focus) {
-  const bool forest = set == "01";
+  // The lists are emptied here as well as by the level selector, so a fill
+  // never appends to what a previous one left.
+  t.ImageCombo1->clear();
+  t.ImageCombo2->clear();
+  t.ImageCombo3->clear();
   const Set_Palette* palette = set == "02" ? &kCastle : set == "03" ? &kDungeon : nullptr;
-  if (form == Palette_Form::Start_Up && !palette) return;
-  if (forest) {
-    Show_Door_Controls(t, false);
-    return;
-  }
+  if (form == Palette_Form::Full && set == "01") Show_Door_Controls(t, false);
   if (!palette) return;
 
   if (form == Palette_Form::Full) Show_Door_Controls(t, true);
   const ImageLists& lists = t.Image_Lists;
-  t.ImageCombo1->clear();
-  t.ImageCombo2->clear();
-  t.ImageCombo3->clear();
   Fill_Image_Combo(t.ImageCombo1, lists.*(palette->Walls));
   Fill_Image_Combo(t.ImageCombo2, lists.*(palette->Doors));
   Fill_Image_Combo(t.ImageCombo3, lists.*(palette->Stairs));
