@@ -186,9 +186,7 @@ void Main_Form::Build_Panel() {
   const QColor red(255, 0, 0);
   Label4 = Panel_Label(p, "Label4", QStringLiteral("Level:"), {60, 30, 825, 315}, blue);
   current_level_label = Panel_Label(p, "current_level_label", QStringLiteral("00"), {930, 30, 345, 315}, red);
-  UpDown1 = new UpDown(1, 50, p);
-  UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  Place(UpDown1, {1290, 30, 255, 375});
+  UpDown1 = Add_Spinner(p, "UpDown1", 50, {1290, 30, 255, 375});
   Label1 = Panel_Label(p, "Label1", QStringLiteral("Map X:"), {1680, 30, 1005, 345}, blue);
   Map_x_label = Panel_Label(p, "Map_x_label", QStringLiteral("00"), {2700, 30, 345, 315}, red);
   Label2 = Panel_Label(p, "Label2", QStringLiteral("Map Y:"), {3150, 30, 975, 315}, blue);

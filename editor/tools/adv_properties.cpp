@@ -27,13 +27,6 @@ QLabel* Start_Label(QWidget* parent, const char* name, const QString& text, Twip
   return l;
 }
 
-UpDown* Start_Spinner(QWidget* parent, const char* name, int highest, Twips r) {
-  auto* u = new UpDown(1, highest, parent);
-  u->setObjectName(QString::fromLatin1(name));
-  Place(u, r);
-  return u;
-}
-
 }  // namespace
 
 Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
@@ -59,17 +52,17 @@ Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
                        Qt::AlignLeft);
   floor_label = Start_Label(p, "floor_label", QStringLiteral("00"), {1920, 150, 375, 285}, magenta,
                             Qt::AlignHCenter);
-  UpDown1 = Start_Spinner(p, "UpDown1", 50, {2400, 150, 240, 405});
+  UpDown1 = Add_Spinner(p, "UpDown1", 50, {2400, 150, 240, 405});
   Label2 = Start_Label(p, "Label2", QStringLiteral("Map X:"), {840, 600, 1065, 375}, kYellow,
                        Qt::AlignRight);
   Map_x_label = Start_Label(p, "Map_x_label", QStringLiteral("00"), {1920, 600, 375, 285}, magenta,
                             Qt::AlignHCenter);
-  UpDown2 = Start_Spinner(p, "UpDown2", 30, {2400, 600, 240, 405});
+  UpDown2 = Add_Spinner(p, "UpDown2", 30, {2400, 600, 240, 405});
   Label3 = Start_Label(p, "Label3", QStringLiteral("Map Y:"), {840, 1050, 1065, 375}, kYellow,
                        Qt::AlignRight);
   Map_y_label = Start_Label(p, "Map_y_label", QStringLiteral("00"), {1920, 1050, 375, 285}, magenta,
                             Qt::AlignHCenter);
-  UpDown3 = Start_Spinner(p, "UpDown3", 30, {2400, 1050, 240, 405});
+  UpDown3 = Add_Spinner(p, "UpDown3", 30, {2400, 1050, 240, 405});
   Label5 = Start_Label(p, "Label5", QStringLiteral("Direction:"), {480, 1440, 1425, 375}, kYellow,
                        Qt::AlignRight);
   direction = Add_Combo(p, "direction", {1920, 1500, 885, 315});

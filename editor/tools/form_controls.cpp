@@ -12,6 +12,7 @@
 
 #include "tools/editor_font.h"
 #include "tools/twips.h"
+#include "tools/up_down.h"
 
 void Place(QWidget* w, Twips r) { placeTw(w, r.Left, r.Top, r.Width, r.Height); }
 
@@ -84,6 +85,10 @@ QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, 
 
 QListWidget* Add_List(QWidget* parent, const char* name, Twips r) {
   return Named(new QListWidget(parent), name, r);
+}
+
+UpDown* Add_Spinner(QWidget* parent, const char* name, int highest, Twips r) {
+  return Named(new UpDown(1, highest, parent), name, r);
 }
 
 QComboBox* Add_Combo(QWidget* parent, const char* name, Twips r) {

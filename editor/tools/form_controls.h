@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class UpDown;
 
 // A control's place in twips (Left, Top, Width, Height).
 struct Twips {
@@ -41,6 +42,8 @@ QCheckBox* Add_Check(QWidget* parent, const char* name, const QString& text, Twi
 QRadioButton* Add_Option(QWidget* parent, const char* name, const QString& text, Twips r);
 QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, Twips r);
 QListWidget* Add_List(QWidget* parent, const char* name, Twips r);
+// An up-down spinner from 1 to `highest`, starting at 1.
+UpDown* Add_Spinner(QWidget* parent, const char* name, int highest, Twips r);
 // A combo box the author chooses from and never types into.
 QComboBox* Add_Combo(QWidget* parent, const char* name, Twips r);
 // An untitled frame holding option buttons or check boxes.

@@ -51,13 +51,6 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, Twips r)
   return l;
 }
 
-UpDown* Spinner(QWidget* parent, const char* name, int highest, Twips r) {
-  auto* u = new UpDown(1, highest, parent);
-  u->setObjectName(QString::fromLatin1(name));
-  Place(u, r);
-  return u;
-}
-
 // An image combo box grows to show its pictures whole.
 void Fit_Pictures(QComboBox* c, QSize picture) {
   c->setIconSize(picture);
@@ -145,13 +138,13 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   Frame4 = Add_Frame(t, "Frame4", {4290, 570, 3255, 1485});
   Label15 = Caption(Frame4, "Label15", QStringLiteral("Map X:"), {120, 300, 735, 255});
   stair_map_x_label = Number_Label(Frame4, "stair_map_x_label", {840, 240, 375, 285});
-  UpDown2 = Spinner(Frame4, "UpDown2", 30, {1230, 210, 240, 405});
+  UpDown2 = Add_Spinner(Frame4, "UpDown2", 30, {1230, 210, 240, 405});
   Label17 = Caption(Frame4, "Label17", QStringLiteral("Map Y:"), {120, 750, 735, 255});
   stair_map_y_label = Number_Label(Frame4, "stair_map_y_label", {840, 690, 375, 285});
-  UpDown3 = Spinner(Frame4, "UpDown3", 30, {1230, 660, 240, 405});
+  UpDown3 = Add_Spinner(Frame4, "UpDown3", 30, {1230, 660, 240, 405});
   Label14 = Caption(Frame4, "Label14", QStringLiteral("Level:"), {1650, 450, 675, 255});
   destination_level_label = Number_Label(Frame4, "destination_level_label", {2310, 390, 375, 285});
-  UpDown1 = Spinner(Frame4, "UpDown1", 50, {2700, 360, 240, 405});
+  UpDown1 = Add_Spinner(Frame4, "UpDown1", 50, {2700, 360, 240, 405});
   Label13 = Caption(Frame4, "Label13", QStringLiteral("Direction:"), {690, 1110, 975, 255});
   Destination_Direction = Add_Combo(Frame4, "Destination_Direction", {1740, 1080, 1095, 315});
   Destination_Direction->setPlaceholderText(QStringLiteral("select"));

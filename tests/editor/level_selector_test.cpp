@@ -79,21 +79,21 @@ TEST(WallsetPalette, FillsBySetAndForm) {
     EXPECT_EQ(got.door, c.want.door);
     EXPECT_EQ(got.stair, c.want.stair);
     EXPECT_EQ(got.alcove, c.want.alcove);
-    if (c.alcove_picture)
-      EXPECT_EQ(Alcove_Shown(t), picture(c.alcove_picture).copy(0, 0, 80, 59));
-    else
-      EXPECT_EQ(Alcove_Shown(t), alcove_before);
+    const QImage alcove_want =
+        c.alcove_picture ? picture(c.alcove_picture).copy(0, 0, 80, 59) : alcove_before;
+    EXPECT_EQ(Alcove_Shown(t), alcove_want);
     for (QComboBox* list : {t.ImageCombo1, t.ImageCombo2, t.ImageCombo3})
-      if (list->count() > 0) EXPECT_EQ(list->currentIndex(), 0);
+      EXPECT_EQ(list->currentIndex(), list->count() > 0 ? 0 : -1);
     const bool forest = std::string(c.set) == "01";
     EXPECT_EQ(t.SSTab1->isTabEnabled(1), !forest);
     EXPECT_EQ(t.Label8->isHidden(), !forest);
     for (QWidget* w : std::initializer_list<QWidget*>{t.ImageCombo2, t.Label5, t.Label6, t.Label7, t.Label9,
                                                       t.selected_door_label, t.Frame1, t.Frame2})
       EXPECT_EQ(w->isHidden(), forest) << w->objectName().toStdString();
-    if (forest)
-      EXPECT_EQ(t.Label8->text(),
-                "Forest wallsets not allows any kind of door mechanism in this version.");
+    EXPECT_EQ(t.Label8->text(),
+              forest              ? "Forest wallsets not allows any kind of door mechanism in this version."
+              : c.alcove_picture ? ""
+                                 : "Label4");
   }
 }
 

@@ -14,7 +14,9 @@ TEST(EditorShot, StartedEditor) {
   const QImage shot = editor->grab().toImage();
   EXPECT_EQ(shot.size(), editor->size());
   const QString path = qEnvironmentVariable("GRVK_EDITOR_SHOT");
-  if (!path.isEmpty()) EXPECT_TRUE(shot.save(path));
+  if (!path.isEmpty()) {
+    EXPECT_TRUE(shot.save(path));
+  }
 }
 
 }  // namespace
