@@ -69,10 +69,7 @@ void Show_Window(QWidget* w) {
 }
 
 QLabel* Panel_Label(QWidget* panel, const char* name, const QString& text, Twips r, QColor c) {
-  QLabel* l = Add_Label(panel, name, text, r);
-  l->setFont(editorFont(14.25, true));
-  Set_Text_Colour(l, c);
-  return l;
+  return Add_Label(panel, name, text, r, {c, 14.25});
 }
 
 }  // namespace

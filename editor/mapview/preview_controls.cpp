@@ -17,8 +17,7 @@ void Add_Preview_Heading(QWidget* parent, const QString& caption, const char* ba
 }
 
 QLabel* Add_Slot_Label(QWidget* parent, const char* name, Twips r) {
-  QLabel* l = Add_Label(parent, name, QStringLiteral("000"), r);
-  l->setFont(editorFont(18, true));
+  QLabel* l = Add_Label(parent, name, QStringLiteral("000"), r, {QColor(), 18});
   l->setFrameStyle(QFrame::Box | QFrame::Plain);
   l->setLineWidth(1);
   return l;
@@ -29,8 +28,5 @@ QLabel* Add_Up_To_Label(QWidget* parent, Twips r) {
 }
 
 QLabel* Add_Property_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  l->setFont(editorFont(9.75, true));
-  Set_Text_Colour(l, QColor(0, 0, 255));
-  return l;
+  return Add_Label(parent, name, text, r, {QColor(0, 0, 255), 9.75});
 }

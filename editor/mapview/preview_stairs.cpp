@@ -10,11 +10,8 @@ namespace {
 // A destination row's caption or value: 12 point bold on the opaque default background.
 QLabel* Destination_Row(QWidget* parent, const char* name, const QString& text, Twips r, QColor c,
                         Qt::Alignment alignment) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  l->setFont(editorFont(12, true));
-  Set_Text_Colour(l, c);
+  QLabel* l = Add_Label(parent, name, text, r, {c, 12, alignment});
   l->setAutoFillBackground(true);
-  l->setAlignment(alignment | Qt::AlignTop);
   return l;
 }
 

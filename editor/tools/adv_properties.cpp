@@ -18,15 +18,6 @@ namespace {
 
 const QColor kYellow(255, 255, 0);
 
-QLabel* Start_Label(QWidget* parent, const char* name, const QString& text, Twips r, QColor c,
-                    Qt::Alignment alignment) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  l->setFont(editorFont(13.5, true));
-  Set_Text_Colour(l, c);
-  l->setAlignment(alignment | Qt::AlignTop);
-  return l;
-}
-
 }  // namespace
 
 Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
@@ -38,33 +29,33 @@ Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
   Picture2->drawPair(Picture2->image().rect(), QStringLiteral("Properties_Panel"),
                      QStringLiteral("Properties_Panel"));
   Command1 = Add_Button(this, "Command1", QStringLiteral("Close Properties"), {14130, 7980, 1245, 465});
-  const HeadingPair heading = makeHeadingPair(
-      this, QStringLiteral("Party Start Position"), editorFont(13.5, true),
-      {QStringLiteral("Label7"), QRectF(180, 180, 3045, 345), QColor(255, 0, 0)},
-      {QStringLiteral("Label6"), QRectF(240, 240, 3045, 345), QColor(0, 0, 0)},
-      Qt::AlignHCenter | Qt::AlignTop);
+  const HeadingPair heading =
+      makeHeadingPair(this, QStringLiteral("Party Start Position"), editorFont(13.5, true),
+                      {QStringLiteral("Label7"), QRectF(180, 180, 3045, 345), QColor(255, 0, 0)},
+                      {QStringLiteral("Label6"), QRectF(240, 240, 3045, 345), QColor(0, 0, 0)},
+                      Qt::AlignHCenter | Qt::AlignTop);
   Label7 = heading.back;
   Label6 = heading.front;
 
   const QColor magenta(255, 0, 255);
   QWidget* p = Picture2;
-  Label1 = Start_Label(p, "Label1", QStringLiteral("Entry Level:"), {240, 150, 1725, 405}, kYellow,
-                       Qt::AlignLeft);
-  floor_label = Start_Label(p, "floor_label", QStringLiteral("00"), {1920, 150, 375, 285}, magenta,
-                            Qt::AlignHCenter);
+  Label1 = Add_Label(p, "Label1", QStringLiteral("Entry Level:"), {240, 150, 1725, 405},
+                     {kYellow, 13.5, Qt::AlignLeft});
+  floor_label = Add_Label(p, "floor_label", QStringLiteral("00"), {1920, 150, 375, 285},
+                          {magenta, 13.5, Qt::AlignHCenter});
   UpDown1 = Add_Spinner(p, "UpDown1", 50, {2400, 150, 240, 405});
-  Label2 = Start_Label(p, "Label2", QStringLiteral("Map X:"), {840, 600, 1065, 375}, kYellow,
-                       Qt::AlignRight);
-  Map_x_label = Start_Label(p, "Map_x_label", QStringLiteral("00"), {1920, 600, 375, 285}, magenta,
-                            Qt::AlignHCenter);
+  Label2 = Add_Label(p, "Label2", QStringLiteral("Map X:"), {840, 600, 1065, 375},
+                     {kYellow, 13.5, Qt::AlignRight});
+  Map_x_label = Add_Label(p, "Map_x_label", QStringLiteral("00"), {1920, 600, 375, 285},
+                          {magenta, 13.5, Qt::AlignHCenter});
   UpDown2 = Add_Spinner(p, "UpDown2", 30, {2400, 600, 240, 405});
-  Label3 = Start_Label(p, "Label3", QStringLiteral("Map Y:"), {840, 1050, 1065, 375}, kYellow,
-                       Qt::AlignRight);
-  Map_y_label = Start_Label(p, "Map_y_label", QStringLiteral("00"), {1920, 1050, 375, 285}, magenta,
-                            Qt::AlignHCenter);
+  Label3 = Add_Label(p, "Label3", QStringLiteral("Map Y:"), {840, 1050, 1065, 375},
+                     {kYellow, 13.5, Qt::AlignRight});
+  Map_y_label = Add_Label(p, "Map_y_label", QStringLiteral("00"), {1920, 1050, 375, 285},
+                          {magenta, 13.5, Qt::AlignHCenter});
   UpDown3 = Add_Spinner(p, "UpDown3", 30, {2400, 1050, 240, 405});
-  Label5 = Start_Label(p, "Label5", QStringLiteral("Direction:"), {480, 1440, 1425, 375}, kYellow,
-                       Qt::AlignRight);
+  Label5 = Add_Label(p, "Label5", QStringLiteral("Direction:"), {480, 1440, 1425, 375},
+                     {kYellow, 13.5, Qt::AlignRight});
   direction = Add_Combo(p, "direction", {1920, 1500, 885, 315});
   direction->setPlaceholderText(QStringLiteral("Combo1"));
   direction->setFont(editorFont(13.5, true));
@@ -84,8 +75,8 @@ void Adv_Properties::Form_Load() {
   loaded_ = true;
   using namespace Variables;
   using Types::Party_Start;
-  direction->addItems({QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("West"),
-                       QStringLiteral("East")});
+  direction->addItems(
+      {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("West"), QStringLiteral("East")});
   direction->setCurrentIndex(Default_Start_Direction - 1);
   if (direction->currentIndex() >= 0) Default_Start_Direction = direction->currentIndex() + 1;
   Party_Start.Level = UpDown1->value();

@@ -54,13 +54,19 @@ QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips 
   return l;
 }
 
-QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
+QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r, const Label_Look& look) {
   QLabel* l = Add_Label(parent, name, text, r);
+  l->setFont(editorFont(look.Points, true));
+  if (look.Colour.isValid()) Set_Text_Colour(l, look.Colour);
+  l->setAlignment(look.Alignment | Qt::AlignTop);
+  return l;
+}
+
+QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
+  QLabel* l = Add_Label(parent, name, text, r, {QColor(0, 255, 0), 8.25});
   Set_Back_Colour(l, QColor(64, 64, 64));
-  Set_Text_Colour(l, QColor(0, 255, 0));
   l->setFrameStyle(QFrame::Box | QFrame::Plain);
   l->setLineWidth(1);
-  l->setFont(editorFont(8.25, true));
   return l;
 }
 

@@ -35,6 +35,14 @@ void Make_Dialog_Border(QFrame* f);
 // The window constructors, one per kind of control. Each names the control,
 // places it and leaves the runtime's defaults in place otherwise.
 QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r);
+// A label's look: bold text of `Points` in `Colour` (invalid: the default
+// colour), transparent, aligned to the top.
+struct Label_Look {
+  QColor Colour;
+  double Points = 8.25;
+  Qt::Alignment Alignment = Qt::AlignLeft;
+};
+QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r, const Label_Look& look);
 // A display label: opaque dark grey, green bold text, a single border.
 QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r);
 QPushButton* Add_Button(QWidget* parent, const char* name, const QString& text, Twips r);

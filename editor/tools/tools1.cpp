@@ -17,17 +17,11 @@ namespace {
 const QColor kRed(255, 0, 0);
 
 QLabel* Heading(QWidget* parent, const char* name, const QString& text, Twips r) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  Set_Text_Colour(l, kRed);
-  l->setFont(editorFont(12, true));
-  return l;
+  return Add_Label(parent, name, text, r, {kRed, 12});
 }
 
 QLabel* Small_Heading(QWidget* parent, const char* name, const QString& text, Twips r) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  Set_Text_Colour(l, kRed);
-  l->setFont(editorFont(8.25, true));
-  return l;
+  return Add_Label(parent, name, text, r, {kRed, 8.25});
 }
 
 QCheckBox* Side_Box(QWidget* parent, const char* name, const QString& text, Twips r) {
@@ -38,17 +32,11 @@ QCheckBox* Side_Box(QWidget* parent, const char* name, const QString& text, Twip
 }
 
 QLabel* Number_Label(QWidget* parent, const char* name, Twips r) {
-  QLabel* l = Add_Label(parent, name, QStringLiteral("00"), r);
-  Set_Text_Colour(l, QColor(255, 0, 255));
-  l->setFont(editorFont(13.5, true));
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return l;
+  return Add_Label(parent, name, QStringLiteral("00"), r, {QColor(255, 0, 255), 13.5, Qt::AlignHCenter});
 }
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, Twips r) {
-  QLabel* l = Add_Label(parent, name, text, r);
-  l->setFont(editorFont(9.75, true));
-  return l;
+  return Add_Label(parent, name, text, r, {QColor(), 9.75});
 }
 
 // An image combo box grows to show its pictures whole.

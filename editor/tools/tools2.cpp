@@ -10,11 +10,8 @@
 namespace {
 
 QLabel* List_Heading(QWidget* parent, const char* name, Twips r) {
-  QLabel* l = Add_Label(parent, name, QStringLiteral("Static Decors List"), r);
-  Set_Text_Colour(l, QColor(255, 0, 0));
-  l->setFont(editorFont(9.75, true));
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return l;
+  return Add_Label(parent, name, QStringLiteral("Static Decors List"), r,
+                   {QColor(255, 0, 0), 9.75, Qt::AlignHCenter});
 }
 
 Kept_Selection_List* Decor_List(QWidget* parent, const char* name, Twips r) {
