@@ -66,8 +66,10 @@ std::string Shown(const Code& code) {
   return text + "\"";
 }
 
-constexpr std::initializer_list<std::pair<int, const char*>> Facings = {{1, "fN"}, {2, "fS"}, {3, "fW"}, {4, "fE"}};
-constexpr std::initializer_list<std::pair<int, const char*>> Arrivals = {{1, "dN"}, {2, "dS"}, {3, "dW"}, {4, "dE"}};
+constexpr std::initializer_list<std::pair<int, const char*>> Facings = {
+    {1, "fN"}, {2, "fS"}, {3, "fW"}, {4, "fE"}};
+constexpr std::initializer_list<std::pair<int, const char*>> Arrivals = {
+    {1, "dN"}, {2, "dS"}, {3, "dW"}, {4, "dE"}};
 
 // Builds one record line field by field; the first field without a form
 // marks the record bad and the rest are skipped.
@@ -105,9 +107,8 @@ Refusal Refuse(const char* kind, int level, int slot, const Bad_Field& bad) {
 
 // Writes the list of one kind; returns the refusal of its first bad record.
 template <class Record, class Fields>
-std::optional<Refusal> Write_List(Writer& out, const char* kind, const char* header,
-                                  const char* closing, Record (&table)[Levels][Slots],
-                                  Fields fields) {
+std::optional<Refusal> Write_List(Writer& out, const char* kind, const char* header, const char* closing,
+                                  Record (&table)[Levels][Slots], Fields fields) {
   out.Line(header);
   for (int level = 1; level <= Last_Level; ++level) {
     for (int slot = 1; slot <= Last_Slot; ++slot) {
@@ -155,9 +156,8 @@ std::optional<Refusal> Write_Map(Writer& out) {
           if (!Code_Token(wall, {"00", "01", "02", "03", "04", "05", "06"})) {
             Refusal r = Refuse("wall", level, 0, {"side " + std::to_string(side), Shown(wall)});
             r.Message = "The adventure was not saved: side " + std::to_string(side) + " of cell (" +
-                        std::to_string(x) + ", " + std::to_string(y) + ") of level " +
-                        std::to_string(level) + " holds " + Shown(wall) +
-                        ", which is no wall code.";
+                        std::to_string(x) + ", " + std::to_string(y) + ") of level " + std::to_string(level) +
+                        " holds " + Shown(wall) + ", which is no wall code.";
             return r;
           }
           row += wall.View();
@@ -185,37 +185,44 @@ Write_Result Write_Adventure_File() {
     refused = Write_List(out, "door", "[DOORS]", "[END_DOORS]", Doors, [](Record_Line& line, const Door& d) {
       line.Add(":", "Door_Orientation", std::to_string(d.Door_Orientation),
                Token(d.Door_Orientation, {{1, "H"}, {2, "V"}}));
-      line.Add(":", "Door_Button", std::to_string(d.Door_Button), Token(d.Door_Button, {{1, "wB"}, {0, "nB"}}));
+      line.Add(":", "Door_Button", std::to_string(d.Door_Button),
+               Token(d.Door_Button, {{1, "wB"}, {0, "nB"}}));
       line.Add(":", "Door_Lock", std::to_string(d.Door_Lock), Token(d.Door_Lock, {{1, "uL"}, {5, "Lo"}}));
       line.Add(":", "Door_Kind", Shown(d.Door_Kind), Code_Token(d.Door_Kind, {"01", "02"}));
     });
   }
   if (!refused) {
-    refused = Write_List(out, "stair", "[STAIRS]", "[END_STAIRS]", Stairs, [](Record_Line& line, const Stair& s) {
-      line.Add(":", "Facing", std::to_string(s.Facing), Token(s.Facing, Facings));
-      line.Add(":", "Destination_X", std::to_string(s.Destination_X), Two_Digit_Field(s.Destination_X, 1, 30));
-      line.Add(":", "Destination_Y", std::to_string(s.Destination_Y), Two_Digit_Field(s.Destination_Y, 1, 30));
-      line.Add(":", "Destination_Level", std::to_string(s.Destination_Level),
-               Two_Digit_Field(s.Destination_Level, 1, 50));
-      line.Add(":", "Destination_Facing", std::to_string(s.Destination_Facing),
-               Token(s.Destination_Facing, Arrivals));
-      line.Add(":", "Stair_Type", std::to_string(s.Stair_Type), Token(s.Stair_Type, {{1, "tU"}, {2, "tD"}}));
-    });
+    refused =
+        Write_List(out, "stair", "[STAIRS]", "[END_STAIRS]", Stairs, [](Record_Line& line, const Stair& s) {
+          line.Add(":", "Facing", std::to_string(s.Facing), Token(s.Facing, Facings));
+          line.Add(":", "Destination_X", std::to_string(s.Destination_X),
+                   Two_Digit_Field(s.Destination_X, 1, 30));
+          line.Add(":", "Destination_Y", std::to_string(s.Destination_Y),
+                   Two_Digit_Field(s.Destination_Y, 1, 30));
+          line.Add(":", "Destination_Level", std::to_string(s.Destination_Level),
+                   Two_Digit_Field(s.Destination_Level, 1, 50));
+          line.Add(":", "Destination_Facing", std::to_string(s.Destination_Facing),
+                   Token(s.Destination_Facing, Arrivals));
+          line.Add(":", "Stair_Type", std::to_string(s.Stair_Type),
+                   Token(s.Stair_Type, {{1, "tU"}, {2, "tD"}}));
+        });
   }
   if (!refused) {
-    refused = Write_List(out, "alcove", "[ALCOVES]", "[END_ALCOVES]", Alcoves, [](Record_Line& line, const Alcove& a) {
-      line.Add(":", "Facing", std::to_string(a.Facing), Token(a.Facing, Facings));
-      for (int item = 0; item < 5; ++item) {
-        const std::string field = "item " + std::to_string(item + 1);
-        line.Add(item == 0 ? ":" : ".", field.c_str(), Shown(a.Items[item]), Item_Token(a.Items[item]));
-      }
-    });
+    refused = Write_List(
+        out, "alcove", "[ALCOVES]", "[END_ALCOVES]", Alcoves, [](Record_Line& line, const Alcove& a) {
+          line.Add(":", "Facing", std::to_string(a.Facing), Token(a.Facing, Facings));
+          for (int item = 0; item < 5; ++item) {
+            const std::string field = "item " + std::to_string(item + 1);
+            line.Add(item == 0 ? ":" : ".", field.c_str(), Shown(a.Items[item]), Item_Token(a.Items[item]));
+          }
+        });
   }
   const auto decor = [](Record_Line& line, const auto& d) {
     line.Add(":", "Decor_Code", Shown(d.Decor_Code), Code_Token(d.Decor_Code, {"01"}));
   };
   if (!refused) {
-    refused = Write_List(out, "static decoration", "[STATIC_DECORS]", "[END_STATIC_DECORS]", Static_Decors, decor);
+    refused =
+        Write_List(out, "static decoration", "[STATIC_DECORS]", "[END_STATIC_DECORS]", Static_Decors, decor);
   }
   if (!refused) {
     refused = Write_List(out, "animated decoration", "[ANIMATED_DECORS]", "[END_ANIMATED_DECORS]",

@@ -11,10 +11,11 @@ namespace Adventure_File {
 // Why a save was refused: a field of the model holds a value the file has no
 // form for (a line of the wrong width would shift every later record).
 struct Refusal {
-  std::string Kind;   // "party start", "wall", "door", "stair", "alcove", "static decoration", "animated decoration"
-  int Level = 0;      // 0 for the party start
-  int Slot = 0;       // 0 for the party start and the walls
-  std::string Field;  // the field's name
+  std::string
+      Kind;  // "party start", "wall", "door", "stair", "alcove", "static decoration", "animated decoration"
+  int Level = 0;        // 0 for the party start
+  int Slot = 0;         // 0 for the party start and the walls
+  std::string Field;    // the field's name
   std::string Message;  // the whole explanation, for the author
 };
 

@@ -147,8 +147,8 @@ void Place_Alcove(const Map_Controls& c) {
   if (!alcove) return;
   alcove->X = Cursor_X;
   alcove->Y = Cursor_Y;
-  if (const int facing = Facing_Of(c.Alcove_Faces_North, c.Alcove_Faces_South,
-                                   c.Alcove_Faces_West, c.Alcove_Faces_East)) {
+  if (const int facing =
+          Facing_Of(c.Alcove_Faces_North, c.Alcove_Faces_South, c.Alcove_Faces_West, c.Alcove_Faces_East)) {
     alcove->Facing = facing;
   }
   // Entry 1 is "no item"; the big item "01" has no entry.
@@ -190,9 +190,7 @@ Map_Edit_Result Map_Mouse_Move(const Map_Mouse_Event& event, const Map_Controls&
   Map_Edit_Result result;
   // A pointer position lies within a screen or two of the picture; the clamp
   // only keeps a wild value from overflowing the conversion.
-  const auto cell = [](double pixels) {
-    return static_cast<int>(std::floor(std::clamp(pixels, -1e6, 1e6)));
-  };
+  const auto cell = [](double pixels) { return static_cast<int>(std::floor(std::clamp(pixels, -1e6, 1e6))); };
   Cursor_X = cell(event.X / 32);
   Cursor_Y = cell(event.Y / 32 + c.VScroll1);
   if (Current_Level < 1 || Current_Level > Last_Level) return result;

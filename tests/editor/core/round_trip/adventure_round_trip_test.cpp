@@ -3,51 +3,25 @@
 // The game's names live in the global namespace, the editor's in Variables
 // and Types, so every table below is named with its owner.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/adventure_reader.h"
 #include "core/world_state.h"
+#include "core_fixtures.h"
 #include "editor/core/adventure_writer.h"
 #include "editor/core/defaults.h"
 #include "editor/core/level_tables.h"
 #include "editor/core/map_editing.h"
 #include "editor/core/object_tables.h"
 #include "model_fixture.h"
-#include "platform/headless.h"
 
 namespace {
 
 using Map_Editing::Map_Controls;
 using Map_Editing::Map_Mouse_Event;
-
-// A new empty folder that is the working folder while the object lives.
-class Working_Folder {
- public:
-  explicit Working_Folder(unsigned seed) {
-    Path = std::filesystem::temp_directory_path() /
-           ("grvk_round_trip_" + std::to_string(getpid()) + "_" + std::to_string(seed));
-    std::filesystem::create_directories(Path);
-    Previous = std::filesystem::current_path();
-    std::filesystem::current_path(Path);
-  }
-  ~Working_Folder() {
-    std::error_code ignored;
-    std::filesystem::current_path(Previous, ignored);
-    std::filesystem::remove_all(Path, ignored);
-  }
-  Working_Folder(const Working_Folder&) = delete;
-  Working_Folder& operator=(const Working_Folder&) = delete;
-
- private:
-  std::filesystem::path Path;
-  std::filesystem::path Previous;
-};
 
 // A destination label as the palette's spinner writes it.
 std::string Two_Digits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
@@ -156,14 +130,8 @@ class Author {
 
 // The game's start sequence up to and including the read of Adventure.txt.
 void Game_Reads(const std::string& bytes) {
-  {
-    std::ofstream out("Adventure.txt", std::ios::binary);
-    out << bytes;
-  }
-  headless_enable();
-  Create_World_Tables();
-  Init_New_Game();
-  Init_World();
+  core_test::Fresh_World();
+  core_test::Write_File("Adventure.txt", bytes);
   Load_Adventure();
 }
 
@@ -276,7 +244,7 @@ TEST(AdventureRoundTrip, RandomSessionsArriveWhole) {
     Author(seed).Session(seed % 3 == 0 ? 3000 : 600);
     const Adventure_File::Write_Result written = Adventure_File::Write_Adventure_File();
     ASSERT_TRUE(written.Written) << written.Refused.Message;
-    Working_Folder folder(seed);
+    core_test::Temp_Folder folder;
     Game_Reads(written.Bytes);
     Expect_Game_Holds_The_Editors_World(seed);
     if (HasFatalFailure()) return;
@@ -290,7 +258,7 @@ TEST(AdventureRoundTrip, EmptyAdventure) {
   Init_Levels::Init_All_Levels();
   const Adventure_File::Write_Result written = Adventure_File::Write_Adventure_File();
   ASSERT_TRUE(written.Written);
-  Working_Folder folder(0);
+  core_test::Temp_Folder folder;
   Game_Reads(written.Bytes);
   EXPECT_EQ(Party.Level, 1);
   EXPECT_EQ(Party.X, 1);
