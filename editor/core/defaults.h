@@ -32,6 +32,15 @@ void Init_Globals(const Widget_Steps& steps = {});
 
 namespace Init_Levels {
 
+// The start code of every side of cell (x, y), 0..31: open floor inside a
+// ring whose plain wall alternates with the cell's position along it. The
+// game builds the same map for every level the file does not carry.
+constexpr const char* Start_Wall_Code(int x, int y) {
+  if (x == 0 || x == 31) return y % 2 == 0 ? "01" : "02";
+  if (y == 0 || y == 31) return x % 2 == 0 ? "01" : "02";
+  return "00";
+}
+
 // Main_Form's load handler, right after Init_Globals: the object tables' start
 // fields and the wall map of levels 1..50 (open floor inside a ring of walls).
 void Init_All_Levels();

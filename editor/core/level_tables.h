@@ -34,15 +34,15 @@ extern Code Level_Map[Last_Level + 1][Last_Cell + 1][Last_Cell + 1][Last_Side + 
 // [level] graphics set: "02" castle, "03" dungeon ("01" forest is never set).
 extern Code Level_Set[Last_Level + 1];
 
-extern int Current_Level;            // 1..50, the level shown and edited
-extern Maybe_Number Cursor_X;        // hover cell column
-extern int Cursor_Y;                 // hover cell row
-extern Maybe_Number Last_Cursor_X;   // column of the last plain-wall alternation
-extern int Last_Cursor_Y;            // row of the last plain-wall alternation
-extern int Plain_Wall_Variant;       // 1 or 2: "01" or "02" for unchecked sides
-extern int Selected_Door_Item;       // always 1: the door entry reselected after a refill
-extern int Default_Start_Direction;  // 1..4, the properties dialog's direction
+extern int Current_Level;                  // 1..50, the level shown and edited
+extern Maybe_Number Cursor_X;              // hover cell column
+extern int Cursor_Y;                       // hover cell row
+extern Maybe_Number Last_Cursor_X;         // column of the last plain-wall alternation
+extern int Last_Cursor_Y;                  // row of the last plain-wall alternation
+extern int Plain_Wall_Variant;             // 1 or 2: "01" or "02" for unchecked sides
+extern int Selected_Door_Item;             // always 1: the door entry reselected after a refill
+extern int Default_Start_Direction;        // 1..4, the properties dialog's direction
 extern int Default_Destination_Direction;  // always 0: first item of the stair direction list
-extern int Decor_Frame;              // 0..8, the animated decoration pictures' counter
+extern int Decor_Frame;                    // 0..8, the animated decoration pictures' counter
 
 }  // namespace Variables

@@ -13,6 +13,8 @@ struct Party_Start_Record {
   int Y = 0;
   int Level = 0;
   int Direction = 0;  // Facing_Code 1..4
+
+  friend bool operator==(const Party_Start_Record&, const Party_Start_Record&) = default;
 };
 
 struct Door {
@@ -23,6 +25,8 @@ struct Door {
   Code Door_Kind;            // "01" or "02"
   int Door_Lock = 0;         // 1 unlocked, 5 locked; an unplaced slot holds 0
   int Placed = 0;            // 1 once placed; nothing reads it
+
+  friend bool operator==(const Door&, const Door&) = default;
 };
 
 struct Stair {
@@ -34,6 +38,8 @@ struct Stair {
   int Destination_Y = 0;
   int Destination_Level = 0;
   int Stair_Type = 0;  // 1 up, 2 down
+
+  friend bool operator==(const Stair&, const Stair&) = default;
 };
 
 struct Alcove {
@@ -41,12 +47,16 @@ struct Alcove {
   int Y = 0;
   int Facing = 0;
   Code Items[5];  // item slots 1..5 as Items[0..4]
+
+  friend bool operator==(const Alcove&, const Alcove&) = default;
 };
 
 struct Static_Decor {
   int X = 0;
   int Y = 0;
   Code Decor_Code;
+
+  friend bool operator==(const Static_Decor&, const Static_Decor&) = default;
 };
 
 struct Animated_Decor {
@@ -54,6 +64,8 @@ struct Animated_Decor {
   int Y = 0;
   int Third_Field = 0;  // the defaults write 1; nothing reads or saves it
   Code Decor_Code;
+
+  friend bool operator==(const Animated_Decor&, const Animated_Decor&) = default;
 };
 
 constexpr int Levels = Variables::Last_Level + 1;

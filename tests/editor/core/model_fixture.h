@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "editor/core/defaults.h"
 #include "editor/core/level_tables.h"
@@ -24,26 +25,26 @@ void Clear_Table(T (&table)[N]) {
 
 // Every table and state value back to its never-written form.
 inline void Clear_Model() {
-  using namespace Variables;
-  using namespace Types;
-  Clear_Table(Level_Map);
-  Clear_Table(Level_Set);
-  Clear_Table(Doors);
-  Clear_Table(Stairs);
-  Clear_Table(Alcoves);
-  Clear_Table(Static_Decors);
-  Clear_Table(Animated_Decors);
-  Party_Start = {};
-  Current_Level = 0;
-  Cursor_X = Maybe_Number{};
-  Cursor_Y = 0;
-  Last_Cursor_X = Maybe_Number{};
-  Last_Cursor_Y = 0;
-  Plain_Wall_Variant = 0;
-  Selected_Door_Item = 0;
-  Default_Start_Direction = 0;
-  Default_Destination_Direction = 0;
-  Decor_Frame = 0;
+  namespace V = Variables;
+  namespace T = Types;
+  Clear_Table(V::Level_Map);
+  Clear_Table(V::Level_Set);
+  Clear_Table(T::Doors);
+  Clear_Table(T::Stairs);
+  Clear_Table(T::Alcoves);
+  Clear_Table(T::Static_Decors);
+  Clear_Table(T::Animated_Decors);
+  T::Party_Start = {};
+  V::Current_Level = 0;
+  V::Cursor_X = V::Maybe_Number{};
+  V::Cursor_Y = 0;
+  V::Last_Cursor_X = V::Maybe_Number{};
+  V::Last_Cursor_Y = 0;
+  V::Plain_Wall_Variant = 0;
+  V::Selected_Door_Item = 0;
+  V::Default_Start_Direction = 0;
+  V::Default_Destination_Direction = 0;
+  V::Decor_Frame = 0;
 }
 
 // The model as the author finds it after start-up.
