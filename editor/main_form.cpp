@@ -103,7 +103,7 @@ Main_Form::Main_Form(const Main_Form_Options& options) : splash_(options.Splash)
   Build_Menus();
 
   // Every child window is built here, hidden, and shown by the start-up below.
-  map_form = new Map_Form(Client_Area, options.Start_Timer);
+  map_form = new Map_Form(this, Client_Area, options.Start_Timer);
   map_form->hide();
   tools1 = new Tools1(Client_Area);
   tools1->hide();

@@ -6,7 +6,7 @@
 #include "mapview/canvas.h"
 #include "tools/form_controls.h"
 
-Map_Form::Map_Form(QWidget* parent, bool start_timer) : QFrame(parent) {
+Map_Form::Map_Form(Main_Form* frame, QWidget* parent, bool start_timer) : QFrame(parent), Frame(frame) {
   setObjectName(QStringLiteral("Map_Form"));
   setAutoFillBackground(true);
   Map = Add_Picture(this, "Map", {0, 0, 15375, 6277}, 0, Canvas::Background::Base);

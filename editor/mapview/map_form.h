@@ -4,15 +4,19 @@
 #include <QFrame>
 
 class Canvas;
+class Main_Form;
 class QScrollBar;
 class QTimer;
 
 class Map_Form : public QFrame {
   Q_OBJECT
  public:
-  // Main_Form's constructor, once. The timer starts at once unless told
-  // otherwise (tests call tick() themselves).
-  Map_Form(QWidget* parent, bool start_timer);
+  // Main_Form's constructor, once, in its client area. The timer starts at
+  // once unless told otherwise (tests call tick() themselves).
+  Map_Form(Main_Form* frame, QWidget* parent, bool start_timer);
+
+  // The frame whose panel, palettes and previews the tick writes.
+  Main_Form* const Frame;
 
   Canvas* Map;          // 1025 x 418, no frame; the mouse paints and erases here
   QScrollBar* VScroll1;  // the level row shown at the top: 0..19
