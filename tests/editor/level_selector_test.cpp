@@ -108,7 +108,7 @@ TEST(WallsetPalette, ListsShowTheSetsPictures) {
     EXPECT_EQ(Entry_Picture(t.ImageCombo2, k), lists.Doors03[k].toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Entry_Picture(t.ImageCombo3, k), lists.Stairs03[k].toImage().convertToFormat(QImage::Format_RGB32));
   }
-  EXPECT_TRUE(e->null_text->hasFocus() || e->window()->focusWidget() == e->null_text);
+  EXPECT_EQ(e->focusWidget(), e->null_text);
 }
 
 void Level_Up(Main_Form& f) { QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton); }
@@ -128,6 +128,7 @@ TEST(LevelSelector, LevelsOneTwoThree) {
   EXPECT_EQ(s.stair, "Dungeon Stairs UP");
   EXPECT_EQ(s.alcove, "Dungeon Alcove.");
   EXPECT_EQ(Alcove_Shown(t), picture("Alcove03").copy(0, 0, 80, 59));
+  EXPECT_EQ(f.focusWidget(), f.null_text);  // no palette control keeps the focus
   Level_Up(f);
   EXPECT_EQ(Variables::Current_Level, 3);
   s = Read(t);
