@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
@@ -75,6 +77,31 @@ TEST(Layers, CommandsShowThePaletteAndThePreviewOfItsTab) {
     const QObjectList& order = f.Client_Area->children();
     QWidget* palette = c.floor ? static_cast<QWidget*>(f.tools2) : static_cast<QWidget*>(f.tools1);
     EXPECT_LT(order.indexOf(f.Preview(c.preview)), order.indexOf(palette));
+  }
+}
+
+TEST(Layers, MenuBarHoldsItsItemsInOrder) {
+  Started_Editor e;
+  Main_Form& f = *e;
+  EXPECT_EQ(f.windowTitle(), "Grimvault - Adventure Editor");
+  EXPECT_EQ(f.about_form->windowTitle(), " Welcome - Grimvault - Adventure Editor");
+  const QList<QAction*> menus = f.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  const char* const want[3] = {
+      "adventure Adventure: new_ New, save_ Save, load_ Load, separator1 -, properties_ Properties, "
+      "separator2 -, quit Quit, ",
+      "Layers_ Map Layers: Wall_Layer_ Walls Layer, Floor_Layer_ Floor Layer, Monsters_Layer_ Monsters "
+      "Layer, ",
+      "Help_ Help: Help_Index_ Help Index, Separator3 -, About_ About, ",
+  };
+  for (int i = 0; i < 3; ++i) {
+    QMenu* menu = menus[i]->menu();
+    QString got = menu->objectName() + " " + menu->title() + ": ";
+    for (QAction* item : menu->actions()) {
+      got += item->objectName() + " " + (item->isSeparator() ? QStringLiteral("-") : item->text()) + ", ";
+      EXPECT_TRUE(item->shortcut().isEmpty());
+    }
+    EXPECT_EQ(got, QString::fromLatin1(want[i]));
   }
 }
 
