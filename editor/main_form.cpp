@@ -107,7 +107,9 @@ Main_Form::Main_Form(const Main_Form_Options& options) : splash_(options.Splash)
   map_form->hide();
   tools1 = new Tools1(Client_Area);
   tools1->hide();
+  tools1->Attach(this);
   tools2 = new Tools2(Client_Area);
+  tools2->Attach(this);
   preview_walls = new Preview_walls(Client_Area);
   preview_doors = new Preview_Doors(Client_Area);
   preview_stairs = new Preview_Stairs(Client_Area);
@@ -122,6 +124,7 @@ Main_Form::Main_Form(const Main_Form_Options& options) : splash_(options.Splash)
   previews_[5] = preview_animated_decors;
   for (QWidget* p : previews_) p->hide();
   adv_properties = new Adv_Properties(Client_Area);
+  adv_properties->Close = [this] { Close_Properties(); };
   auto beep = options.Beep ? options.Beep : [] { QApplication::beep(); };
   auto report = options.Report_Error ? options.Report_Error
                                      : [this](const QString& path, const QString& error) {
@@ -338,6 +341,21 @@ void Main_Form::properties__Click() {
   tools1->hide();
   UpDown1->hide();
   Show_Window(adv_properties);
+}
+
+// Brings back what "Properties" hid and lets the layer put up its own palette
+// and preview, so no second palette or wrong preview stays on top.
+void Main_Form::Close_Properties() {
+  Show_Window(map_form);
+  UpDown1->setVisible(true);
+  UpDown1->setEnabled(true);
+  tools1->setEnabled(true);
+  setEnabled(true);
+  adv_properties->hide();
+  if (Selected_Layer_Label->text() == QLatin1String("FLOOR"))
+    Floor_Layer__Click();
+  else
+    Wall_Layer__Click();
 }
 
 void Main_Form::save__Click() { save_adv->Show_Modeless(); }

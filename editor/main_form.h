@@ -57,6 +57,9 @@ class Main_Form : public QMainWindow {
   QWidget* Preview(int i) const { return previews_[i]; }
   // Everyone who changes a palette: the keyboard focus goes to null_text.
   void Give_Focus_Back();
+  // The layer commands and the floor palette's tabs: shows preview `shown`
+  // (0..5), hides the others in their order, sends the shown one to the back.
+  void Choose_Preview(int shown);
 
   // Child windows, built once and never destroyed.
   Map_Form* map_form;
@@ -120,11 +123,12 @@ class Main_Form : public QMainWindow {
   void About__Click();
   void quit_Click();
   void UpDown1_Change();
+  // Adv_Properties' "Close Properties".
+  void Close_Properties();
 
  private:
   void Build_Panel();
   void Build_Menus();
-  void Choose_Preview(int shown);
   bool splash_;
   bool finished_ = false;
   QWidget* previews_[6];

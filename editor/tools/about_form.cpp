@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "tools/editor_font.h"
 #include "tools/form_controls.h"
@@ -18,9 +19,11 @@ About_Form::About_Form(QWidget* parent, std::function<void()> on_load, std::func
   setModal(true);
 
   Command1 = Add_Button(this, "Command1", QStringLiteral("Welcome"), {8580, 2520, 1185, 465});
-  Label5 = Add_Label(this, "Label5", QStringLiteral("A. Vale"), {450, 1320, 645, 225});
+  Label5 = Add_Label(this, "Label5", QStringLiteral("The Grimvault team"), {450, 1320, 645, 225});
   Set_Text_Colour(Label5, QColor(255, 128, 0));
   Label5->setWordWrap(false);
+  // The credit is longer than the label's design width: the label grows to the right.
+  Label5->resize(std::max(Label5->width(), Label5->sizeHint().width()), Label5->height());
   const QFont font = editorFont(13.5, true);
   const HeadingPair programmer =
       makeHeadingPair(this, QStringLiteral("Programmer"), font,

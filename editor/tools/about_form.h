@@ -34,8 +34,9 @@ class About_Form : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Escape would close the window behind "Welcome"'s back.
-  void reject() override {}
+  // Escape and the window manager's close act as "Welcome", so the main
+  // window is enabled again whichever way the window goes.
+  void reject() override { Command1_Click(); }
 
  private:
   std::function<void()> on_load_;

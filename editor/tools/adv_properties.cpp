@@ -6,6 +6,7 @@
 
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
+#include "editor/core/party_start.h"
 #include "tools/editor_font.h"
 #include "tools/form_controls.h"
 #include "tools/frame_size.h"
@@ -68,6 +69,10 @@ Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
   connect(direction, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) direction_Click();
   });
+  connect(UpDown1, &UpDown::changed, this, &Adv_Properties::UpDown1_Change);
+  connect(UpDown2, &UpDown::changed, this, &Adv_Properties::UpDown2_Change);
+  connect(UpDown3, &UpDown::changed, this, &Adv_Properties::UpDown3_Change);
+  connect(Command1, &QPushButton::clicked, this, &Adv_Properties::Command1_Click);
 }
 
 void Adv_Properties::Form_Load() {
@@ -89,10 +94,25 @@ void Adv_Properties::Form_Load() {
   Set_Two_Digit_Caption(Map_y_label, UpDown3->value(), 30);
 }
 
-void Adv_Properties::direction_Click() {
-  const int entry = direction->currentIndex();
-  if (entry >= 0 && entry <= 3) Variables::Default_Start_Direction = entry + 1;
-  Types::Party_Start.Direction = Variables::Default_Start_Direction;
+void Adv_Properties::direction_Click() { Properties::Direction_Chosen(direction->currentIndex()); }
+
+void Adv_Properties::UpDown1_Change() {
+  Set_Two_Digit_Caption(floor_label, UpDown1->value(), 50);
+  Properties::Start_Level_Changed(UpDown1->value());
+}
+
+void Adv_Properties::UpDown2_Change() {
+  Set_Two_Digit_Caption(Map_x_label, UpDown2->value(), 30);
+  Properties::Start_X_Changed(UpDown2->value());
+}
+
+void Adv_Properties::UpDown3_Change() {
+  Set_Two_Digit_Caption(Map_y_label, UpDown3->value(), 30);
+  Properties::Start_Y_Changed(UpDown3->value());
+}
+
+void Adv_Properties::Command1_Click() {
+  if (Close) Close();
 }
 
 void Adv_Properties::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 class Canvas;
 class QComboBox;
@@ -39,9 +40,18 @@ class Adv_Properties : public QFrame {
   // and the labels and places the window. Leaves the window hidden.
   void Form_Load();
 
+  // What "Close Properties" brings back; Main_Form gives it.
+  std::function<void()> Close;
+
  public slots:
   // The direction list's Click, by the author or by the load handler.
   void direction_Click();
+  // The spinners: each writes its label and its part of Party_Start at once.
+  void UpDown1_Change();
+  void UpDown2_Change();
+  void UpDown3_Change();
+  // "Close Properties".
+  void Command1_Click();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

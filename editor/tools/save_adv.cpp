@@ -1,9 +1,20 @@
 #include "tools/save_adv.h"
 
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "editor/core/adventure_writer.h"
 
 #include "tools/editor_font.h"
 #include "tools/form_controls.h"
@@ -44,6 +55,15 @@ Save_Adv::Save_Adv(QWidget* parent, QString folder, std::function<void()> beep,
   Label3 = title.back;
   Label4 = title.front;
 
+  Save_Notice = Add_Label(this, "Save_Notice", QString(), {150, 8460, 8265, 690},
+                          {QColor(255, 255, 0), 9.75, Qt::AlignLeft});
+  Save_Notice->setWordWrap(true);
+
+  Save_Adventure_Name->installEventFilter(this);
+  Adventure_List->installEventFilter(this);
+  connect(Command1, &QPushButton::clicked, this, &Save_Adv::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Save_Adv::Command2_Click);
+
   setTabOrder(Command2, Command1);
   setTabOrder(Command1, Adventure_List);
   setTabOrder(Adventure_List, Save_Adventure_Name);
@@ -64,4 +84,101 @@ void Save_Adv::Show_Modeless() {
 
 void Save_Adv::paintEvent(QPaintEvent*) {
   Paint_Background(this, QStringLiteral("Save_Background"));
+}
+
+namespace {
+
+const QColor kFocused(255, 255, 128);
+const QColor kUnfocused(255, 255, 255);
+
+// A name that would leave the folder, or hold what no file name should.
+bool Name_Is_Unsafe(const QString& name) {
+  for (const QChar c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) return true;
+  }
+  return false;
+}
+
+QString List_Of(const std::vector<int>& levels) {
+  QStringList names;
+  for (int level : levels) names << QString::number(level);
+  return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void Save_Adv::Command1_Click() {
+  Save_Notice->clear();
+  const QString name = Save_Adventure_Name->text();
+  if (name.isEmpty()) {
+    Save_Notice->setText(QStringLiteral("Type a name for the adventure."));
+    return;
+  }
+  if (Name_Is_Unsafe(name)) {
+    Save_Notice->setText(QStringLiteral("A name may not hold \"/\", \"\\\" or control characters."));
+    return;
+  }
+  const QString folder = QFileInfo(Folder).absoluteFilePath();
+  const QString file_name = name + QStringLiteral(".txt");
+  const QString path = folder + QLatin1Char('/') + file_name;
+
+  const Adventure_File::Write_Result file = Adventure_File::Write_Adventure_File();
+  if (!file.Written) {
+    Save_Notice->setText(QString::fromStdString(file.Refused.Message));
+    return;
+  }
+  // Checked before the folder is made, so a name that cannot be saved
+  // leaves nothing behind.
+  if (QFile::encodeName(file_name).size() > NAME_MAX) {
+    Report_Error(path, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    return;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
+  if (made) {
+    Report_Error(path, QString::fromLocal8Bit(made.message()));
+    return;
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) {
+    Report_Error(path, out.errorString());
+    return;
+  }
+  const auto size = static_cast<qint64>(file.Bytes.size());
+  if (out.write(file.Bytes.data(), size) != size) {
+    const QString error = out.errorString();
+    out.cancelWriting();
+    Report_Error(path, error);
+    return;
+  }
+  if (!out.commit()) {
+    Report_Error(path, out.errorString());
+    return;
+  }
+  Beep();
+  const std::vector<int> unsaved = Adventure_File::Levels_With_Unsaved_Walls();
+  if (!unsaved.empty())
+    Save_Notice->setText(QStringLiteral("The file carries the walls of levels 1 to 5 only: the walls painted "
+                                        "on level%1 %2 are not in it.")
+                             .arg(unsaved.size() > 1 ? QStringLiteral("s") : QString(), List_Of(unsaved)));
+}
+
+void Save_Adv::Command2_Click() { hide(); }
+
+void Save_Adv::Save_Adventure_Name_GotFocus() { Set_Back_Colour(Save_Adventure_Name, kFocused); }
+void Save_Adv::Save_Adventure_Name_LostFocus() { Set_Back_Colour(Save_Adventure_Name, kUnfocused); }
+void Save_Adv::Adventure_List_GotFocus() { Set_Back_Colour(Adventure_List, kFocused); }
+void Save_Adv::Adventure_List_LostFocus() { Set_Back_Colour(Adventure_List, kUnfocused); }
+
+bool Save_Adv::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  const bool out = event->type() == QEvent::FocusOut;
+  if (watched == Save_Adventure_Name) {
+    if (in) Save_Adventure_Name_GotFocus();
+    if (out) Save_Adventure_Name_LostFocus();
+  } else if (watched == Adventure_List) {
+    if (in) Adventure_List_GotFocus();
+    if (out) Adventure_List_LostFocus();
+  }
+  return QFrame::eventFilter(watched, event);
 }

@@ -28,6 +28,9 @@ class Save_Adv : public QFrame {
   QLabel* Label3;
   QLabel* Label2;
   QLabel* Label4;
+  // What the save has to tell beyond the beep: a name it cannot use, a value
+  // the file cannot hold, the levels whose walls the file leaves out.
+  QLabel* Save_Notice;
 
   // The save's surroundings, given by Main_Form's options.
   QString Folder;
@@ -39,8 +42,20 @@ class Save_Adv : public QFrame {
   // Main_Form's "Save": the load handler at the first showing, then show.
   void Show_Modeless();
 
+ public slots:
+  // "Save Adventure": checks the name, writes the whole file in one go into
+  // the folder (made when missing), beeps; a failure keeps the earlier file.
+  void Command1_Click();
+  // "Cancel": hides the dialog; the name stays.
+  void Command2_Click();
+  void Save_Adventure_Name_GotFocus();
+  void Save_Adventure_Name_LostFocus();
+  void Adventure_List_GotFocus();
+  void Adventure_List_LostFocus();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();

@@ -6,6 +6,7 @@
 #include <QFrame>
 
 class Canvas;
+class Main_Form;
 struct ImageLists;
 class QButtonGroup;
 class QCheckBox;
@@ -106,4 +107,27 @@ class Tools1 : public QFrame {
   // The same, by item slot 0..4.
   QComboBox* Item_Lists[5];
   QLabel* Item_Labels[5];
+
+  // Main_Form's constructor, right after building the palette: the handlers
+  // read the frame's layer caption, show its previews and give the focus back.
+  void Attach(Main_Form* frame);
+  Main_Form* Frame = nullptr;
+
+ public slots:
+  void SSTab1_Click();
+  void ImageCombo1_Click();
+  void ImageCombo2_Click();
+  void ImageCombo3_Click();
+  // Item slot k (1..5): ImageCombo4 .. ImageCombo8.
+  void Item_List_Click(int k);
+  void Door_without_button_Click();
+  void Side_Click();
+  void UpDown1_Change();
+  void UpDown2_Change();
+  void UpDown3_Change();
+
+ private:
+  // The set of the level being edited: "02", "03", or another that names nothing.
+  bool Set_Is(const char* set) const;
+  void Give_Focus_Back();
 };

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "main_form.h"
+
 #include "tools/editor_font.h"
 #include "tools/form_controls.h"
 #include "tools/kept_selection_list.h"
@@ -44,4 +46,22 @@ Tools2::Tools2(QWidget* parent) : QFrame(parent) {
   Picture2 = Add_Picture(t, "Picture2", {120, 540, 1980, 1500});
   selected_animated_decor_label = Add_Display_Label(
       t, "selected_animated_decor_label", QStringLiteral("Label3"), {2190, 1770, 3075, 255});
+}
+
+void Tools2::Attach(Main_Form* frame) {
+  Frame = frame;
+  connect(SSTab1, &Tab_Control::currentChanged, this, &Tools2::SSTab1_Click);
+  connect(Static_Decor_List, &QListWidget::currentRowChanged, this, &Tools2::Static_Decor_List_Click);
+}
+
+void Tools2::SSTab1_Click() {
+  if (!Frame || Frame->Selected_Layer_Label->text() != QLatin1String("FLOOR")) return;
+  if (SSTab1->currentIndex() == 0) Frame->Choose_Preview(4);
+  if (SSTab1->currentIndex() == 1) Frame->Choose_Preview(5);
+}
+
+void Tools2::Static_Decor_List_Click() {
+  // The focus stays where it is.
+  const QListWidgetItem* entry = Static_Decor_List->item(Static_Decor_List->currentRow());
+  if (entry) selected_static_decor_label->setText(entry->text());
 }

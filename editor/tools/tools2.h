@@ -6,6 +6,7 @@
 
 class Canvas;
 class Kept_Selection_List;
+class Main_Form;
 class QLabel;
 class Tab_Control;
 
@@ -27,4 +28,13 @@ class Tools2 : public QFrame {
   Kept_Selection_List* Animated_Decor_List;
   Canvas* Picture2;
   QLabel* selected_animated_decor_label;
+
+  // Main_Form's constructor, right after building the palette: the tab
+  // handler reads the frame's layer caption and switches its previews.
+  void Attach(Main_Form* frame);
+  Main_Form* Frame = nullptr;
+
+ public slots:
+  void SSTab1_Click();
+  void Static_Decor_List_Click();
 };
