@@ -4,6 +4,7 @@
 // and Types, so every table below is named with its owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "editor/core/level_tables.h"
 #include "editor/core/map_editing.h"
 #include "editor/core/object_tables.h"
+#include "editor/core/party_start.h"
 #include "model_fixture.h"
 
 namespace {
@@ -41,7 +43,7 @@ class Author {
         Variables::Current_Level = Pick(0, 2) == 0 ? Pick(1, 50) : Pick(1, 7);
       } else if (roll < 10) {
         c = Fresh_Controls();
-      } else if (roll < 12) {
+      } else if (roll < 14) {
         Set_Party_Start();
       } else if (roll < 20) {
         Drag(c);
@@ -61,12 +63,20 @@ class Author {
     return std::vector<int>{0, 3, 4}[Pick(0, 2)];
   }
 
-  // The properties dialog's spinners and direction list.
+  // The properties dialog's spinners (one step or a jump, within their
+  // bounds) and its direction list (an entry, or none selected).
   void Set_Party_Start() {
-    Types::Party_Start.Level = Pick(1, 50);
-    Types::Party_Start.X = Pick(1, 30);
-    Types::Party_Start.Y = Pick(1, 30);
-    Types::Party_Start.Direction = Pick(1, 4);
+    switch (Pick(0, 3)) {
+      case 0: Properties::Start_Level_Changed(Spun(Types::Party_Start.Level, 50)); break;
+      case 1: Properties::Start_X_Changed(Spun(Types::Party_Start.X, 30)); break;
+      case 2: Properties::Start_Y_Changed(Spun(Types::Party_Start.Y, 30)); break;
+      default: Properties::Direction_Chosen(Pick(-1, 3)); break;
+    }
+  }
+
+  int Spun(int value, int highest) {
+    const int next = Pick(0, 1) == 0 ? value + (Pick(0, 1) == 0 ? 1 : -1) : Pick(1, highest);
+    return std::clamp(next, 1, highest);
   }
 
   Map_Controls Fresh_Controls() {
@@ -237,11 +247,13 @@ void Expect_Game_Holds_The_Editors_World(unsigned seed) {
 }
 
 TEST(AdventureRoundTrip, RandomSessionsArriveWhole) {
+  int moved_starts = 0;
   for (unsigned seed = 1; seed <= 24; ++seed) {
     editor_test::Clear_Model();
     Inits::Init_Globals();
     Init_Levels::Init_All_Levels();
     Author(seed).Session(seed % 3 == 0 ? 3000 : 600);
+    if (!(Types::Party_Start == Types::Party_Start_Record{1, 1, 1, 1})) ++moved_starts;
     const Adventure_File::Write_Result written = Adventure_File::Write_Adventure_File();
     ASSERT_TRUE(written.Written) << written.Refused.Message;
     core_test::Temp_Folder folder;
@@ -249,6 +261,7 @@ TEST(AdventureRoundTrip, RandomSessionsArriveWhole) {
     Expect_Game_Holds_The_Editors_World(seed);
     if (HasFatalFailure()) return;
   }
+  EXPECT_GT(moved_starts, 12) << "the sessions hardly moved the party's start";
 }
 
 // The untouched editor gives the game exactly its own defaults.
