@@ -1,0 +1,184 @@
+// From the editor's windows to the game: an adventure built with the real
+// palettes and dialogs, saved as "Adventure", then played by grvk_replay.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "editor/core/map_editing.h"
+#include "editor/core/object_tables.h"
+#include "editor_fixture.h"
+#include "tools/up_down.h"
+
+namespace {
+
+using Map_Editing::Map_Controls;
+
+int Check_State(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+// What the map editing reads of the windows at a mouse event.
+Map_Controls Read_Controls(Main_Form& f) {
+  const Tools1& t = *f.tools1;
+  const Tools2& t2 = *f.tools2;
+  Map_Controls c;
+  c.Selected_Layer_Label = f.Selected_Layer_Label->text().toStdString();
+  c.Tools1_SSTab1 = t.SSTab1->currentIndex();
+  c.Tools2_SSTab1 = t2.SSTab1->currentIndex();
+  c.VScroll1 = f.map_form->VScroll1->value();
+  c.North_Side = Check_State(t.North_Side);
+  c.South_Side = Check_State(t.South_Side);
+  c.West_Side = Check_State(t.West_Side);
+  c.East_Side = Check_State(t.East_Side);
+  c.ImageCombo1 = t.ImageCombo1->currentIndex() + 1;
+  c.ImageCombo2 = t.ImageCombo2->currentIndex() + 1;
+  c.Horizontal_door = t.Horizontal_door->isChecked();
+  c.Vertical_door = t.Vertical_door->isChecked();
+  c.Door_without_button = Check_State(t.Door_without_button);
+  c.Locked_door = Check_State(t.Locked_door);
+  c.ImageCombo3 = t.ImageCombo3->currentIndex() + 1;
+  c.Faces_north = t.Faces_north->isChecked();
+  c.Faces_south = t.Faces_south->isChecked();
+  c.Faces_west = t.Faces_west->isChecked();
+  c.Faces_east = t.Faces_east->isChecked();
+  c.stair_map_x_label = t.stair_map_x_label->text().toStdString();
+  c.stair_map_y_label = t.stair_map_y_label->text().toStdString();
+  c.destination_level_label = t.destination_level_label->text().toStdString();
+  c.Destination_Direction = t.Destination_Direction->currentIndex();
+  c.Alcove_Faces_North = t.Alcove_Faces_North->isChecked();
+  c.Alcove_Faces_South = t.Alcove_Faces_South->isChecked();
+  c.Alcove_Faces_West = t.Alcove_Faces_West->isChecked();
+  c.Alcove_Faces_East = t.Alcove_Faces_East->isChecked();
+  c.ImageCombo4 = t.ImageCombo4->currentIndex() + 1;
+  c.ImageCombo5 = t.ImageCombo5->currentIndex() + 1;
+  c.ImageCombo6 = t.ImageCombo6->currentIndex() + 1;
+  c.ImageCombo7 = t.ImageCombo7->currentIndex() + 1;
+  c.ImageCombo8 = t.ImageCombo8->currentIndex() + 1;
+  c.Static_Decor_List = t2.Static_Decor_List->currentRow();
+  c.Animated_Decor_List = t2.Animated_Decor_List->currentRow();
+  return c;
+}
+
+// A left press on the middle of map cell (x, y), the map scrolled to the top.
+void Left_Click_Cell(Main_Form& f, int x, int y) {
+  const int top = f.map_form->VScroll1->value();
+  Map_Editing::Map_Mouse_Down({1, x * 32 + 16.0, (y - top) * 32 + 16.0}, Read_Controls(f));
+}
+
+// grvk_replay on the game folder; its `state` lines as key -> value.
+std::multimap<std::string, std::string> Play(const QString& folder, const std::string& script) {
+  const std::string dir = folder.toStdString();
+  {
+    QFile s(folder + "/script.txt");
+    EXPECT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(script.data(), static_cast<qint64>(script.size()));
+  }
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(GRVK_BIN_DIR) +
+                              "/grvk_replay' '" + dir + "' '" + dir + "/script.txt' > '" + dir + "/out.txt'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  QFile out(folder + "/out.txt");
+  EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+  std::multimap<std::string, std::string> state;
+  std::istringstream lines(out.readAll().toStdString());
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t blank = line.find(' ');
+    state.emplace(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
+  }
+  return state;
+}
+
+std::string Value(const std::multimap<std::string, std::string>& state, const std::string& key) {
+  const auto it = state.find(key);
+  return it == state.end() ? "(none)" : it->second;
+}
+
+TEST(SaveAndPlay, AdventureBuiltInTheWindowsPlaysInTheGame) {
+  Started_Editor e;
+  Main_Form& f = *e;
+  f.show();
+  Tools1& t = *f.tools1;
+
+  // Walls: a window on the east side of (6, 5), the other sides plain.
+  t.SSTab1->setCurrentIndex(0);
+  t.ImageCombo1->setCurrentIndex(2);
+  t.East_Side->click();
+  Left_Click_Cell(f, 6, 5);
+  t.East_Side->click();
+  t.ImageCombo1->setCurrentIndex(0);
+  for (int x = 10; x <= 14; ++x) Left_Click_Cell(f, x, 20);
+
+  // A locked door north of the start.
+  t.SSTab1->setCurrentIndex(1);
+  t.Locked_door->click();
+  Left_Click_Cell(f, 5, 4);
+
+  // A stair up to level 3, arriving on (10, 10) facing South.
+  t.SSTab1->setCurrentIndex(2);
+  t.ImageCombo3->setCurrentIndex(0);
+  t.Faces_east->click();
+  t.UpDown1->setValue(3);
+  t.UpDown2->setValue(10);
+  t.UpDown3->setValue(10);
+  t.Destination_Direction->setCurrentIndex(1);
+  Left_Click_Cell(f, 5, 8);
+
+  // An alcove south of the start with a gold key and lockpicking tools.
+  t.SSTab1->setCurrentIndex(3);
+  t.Alcove_Faces_South->click();
+  t.ImageCombo4->setCurrentIndex(3);
+  t.ImageCombo6->setCurrentIndex(1);
+  Left_Click_Cell(f, 5, 6);
+
+  // A statue west of the start (level 2's first animated slots are the game's own).
+  f.Next_Layer->click();
+  f.tools2->SSTab1->setCurrentIndex(0);
+  Left_Click_Cell(f, 4, 5);
+  f.Previous_Layer->click();
+
+  // The start: level 1, cell (5, 5), facing East.
+  f.properties__Click();
+  Adv_Properties& p = *f.adv_properties;
+  p.UpDown2->setValue(5);
+  p.UpDown3->setValue(5);
+  p.direction->setCurrentIndex(3);
+  p.Command1->click();
+
+  // Saved as "Adventure" into the game's folder: the game's own file name.
+  f.save__Click();
+  Save_Adv& s = *f.save_adv;
+  s.Save_Adventure_Name->setText(QStringLiteral("Adventure"));
+  s.Command1->click();
+  ASSERT_EQ(e.beeps, 1) << e.errors.join('\n').toStdString() << s.Save_Notice->text().toStdString();
+  ASSERT_TRUE(QFile::exists(e.folder.path() + "/Adventure.txt"));
+
+  QFile saved(e.folder.path() + "/Adventure.txt");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray file = saved.readAll();
+  for (const char* line : {"\r\n01:001:05:04:H:wB:Lo:01\r\n", "\r\n01:001:05:08:fE:10:10:03:dS:tU\r\n",
+                           "\r\n01:001:05:06:fS:04.00.02.00.00\r\n", "\r\n01:001:04:05:01\r\n",
+                           "[PARTY]\r\nStart Level:01\r\nPosition X:05\r\nPosition Y:05\r\nDirection:4\r\n"})
+    EXPECT_TRUE(file.contains(line)) << line;
+
+  const auto state = Play(e.folder.path(), "frames 3\nstate\n");
+  EXPECT_EQ(Value(state, "party.level"), "1");
+  EXPECT_EQ(Value(state, "party.x"), "5");
+  EXPECT_EQ(Value(state, "party.y"), "5");
+  EXPECT_EQ(Value(state, "party.facing"), "4");
+  EXPECT_EQ(Value(state, "door.1").substr(0, 2), "5 ") << "the door starts locked";
+  EXPECT_EQ(state.count("door.1"), 1u);
+  EXPECT_EQ(Value(state, "wall.ahead"), "03") << "the painted window ahead";
+}
+
+}  // namespace
