@@ -55,7 +55,7 @@ Save_Adv::Save_Adv(QWidget* parent, QString folder, std::function<void()> beep,
   Label3 = title.back;
   Label4 = title.front;
 
-  Save_Notice = Add_Label(this, "Save_Notice", QString(), {150, 8460, 8265, 690},
+  Save_Notice = Add_Label(this, "Save_Notice", QString(), {8610, 7230, 6450, 1185},
                           {QColor(255, 255, 0), 9.75, Qt::AlignLeft});
   Save_Notice->setWordWrap(true);
 
@@ -158,8 +158,8 @@ void Save_Adv::Command1_Click() {
   Beep();
   const std::vector<int> unsaved = Adventure_File::Levels_With_Unsaved_Walls();
   if (!unsaved.empty())
-    Save_Notice->setText(QStringLiteral("The file carries the walls of levels 1 to 5 only: the walls painted "
-                                        "on level%1 %2 are not in it.")
+    Save_Notice->setText(QStringLiteral("Saved without the walls of level%1 %2: the file carries the walls of "
+                                        "levels 1 to 5 only.")
                              .arg(unsaved.size() > 1 ? QStringLiteral("s") : QString(), List_Of(unsaved)));
 }
 

@@ -254,7 +254,7 @@ TEST(SaveDialog, NamesTheLevelsWhoseWallsStayOut) {
   s.Command1->click();
   EXPECT_EQ(e.beeps, 2);
   EXPECT_EQ(s.Save_Notice->text(),
-            "The file carries the walls of levels 1 to 5 only: the walls painted on levels 7, 45 are not in it.");
+            "Saved without the walls of levels 7, 45: the file carries the walls of levels 1 to 5 only.");
 }
 
 // Focus colours need an active window: an inactive one gets no focus events.
