@@ -4,7 +4,6 @@
 #include "core/character_panels.h"
 #include "core/doors_and_decors.h"
 #include "core/interface_panels.h"
-#include "core/message_log.h"
 #include "core/mouse_interaction.h"
 #include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
@@ -20,9 +19,6 @@ void Draw_Compass() {}
 void Draw_Player1_Panel() {}
 void Draw_Player2_Panel() {}
 void Draw_Cursor() {}
-void Post_Message(const std::string&, int, int, int) {}
-void Draw_Messages() {}
-void Draw_Score() {}
 void Move_Party() {}
 void Handle_Mouse() {}
 void Item_Taken_Message() {}
