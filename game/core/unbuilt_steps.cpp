@@ -4,7 +4,6 @@
 #include "core/character_panels.h"
 #include "core/interface_panels.h"
 #include "core/mouse_interaction.h"
-#include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
 
 void Draw_Gargoyle_Gauge() {}
@@ -15,7 +14,6 @@ void Draw_Compass() {}
 void Draw_Player1_Panel() {}
 void Draw_Player2_Panel() {}
 void Draw_Cursor() {}
-void Move_Party() {}
 void Handle_Mouse() {}
 void Item_Taken_Message() {}
 void Stamp_Stairs() {}
