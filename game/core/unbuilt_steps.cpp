@@ -4,7 +4,6 @@
 #include "core/character_panels.h"
 #include "core/interface_panels.h"
 #include "core/mouse_interaction.h"
-#include "core/stairs_and_stamping.h"
 
 void Draw_Gargoyle_Gauge() {}
 void Draw_Inventory() {}
@@ -16,6 +15,3 @@ void Draw_Player2_Panel() {}
 void Draw_Cursor() {}
 void Handle_Mouse() {}
 void Item_Taken_Message() {}
-void Stamp_Stairs() {}
-void Stamp_Alcoves() {}
-void Stairs_Transition() {}
