@@ -125,7 +125,8 @@ void snd_shutdown();
 int kbd_init();
 // Main's present gate: takes the state of all keys.
 void kbd_poll();
-// 128 while the key (a scan code above) was held at the last poll, else 0.
+// 128 while the key (a scan code above) was held at the last poll, or went down
+// since the poll before it (a tap between two polls reads as held at one poll); else 0.
 int kbd_down(int scan_code);
 void kbd_shutdown();
 
@@ -143,7 +144,8 @@ void mouse_shutdown();
 
 // ---- Files -------------------------------------------------------------------
 
-// The adventure reader: opens for reading and writing, creating an empty file; null on failure.
+// The adventure reader: opens for reading and writing, or for reading alone when the
+// file cannot be written; creates an empty file only when it is missing; null on failure.
 File* file_open_rw(const char* path);
 int file_eof(File* file);
 // One 8-bit line; it ends at CR, LF, CR LF, a zero byte or the end of the file.

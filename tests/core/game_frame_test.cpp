@@ -54,7 +54,13 @@ TEST_F(Game_Frame_Test, CompositionOrder) {
   EXPECT_EQ(std::make_tuple(three->x, three->y, three->mode), std::make_tuple(0, 365, 2));
   EXPECT_EQ(std::make_tuple(four->x, four->y, four->mode), std::make_tuple(0, 0, 2));
 
-  const auto& texts = headless_text_log();
+  // The frame's own texts (the score counter) come first; the status texts follow.
+  auto texts = headless_text_log();
+  const auto status = std::find_if(texts.begin(), texts.end(),
+                                   [](const Headless_Text& t) { return t.text.starts_with("Mouse X:"); });
+  ASSERT_NE(status, texts.end());
+  EXPECT_TRUE(std::any_of(texts.begin(), status, [](const Headless_Text& t) { return t.text == "0000000"; }));
+  texts.erase(texts.begin(), status);
   ASSERT_GE(texts.size(), 5u);
   const Colour red = rgb(255, 0, 0);
   EXPECT_EQ(std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour),
