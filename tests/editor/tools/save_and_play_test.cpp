@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 #include <map>
+#include <vector>
 #include <sstream>
 
 #include "editor/core/map_editing.h"
@@ -76,8 +77,10 @@ void Left_Click_Cell(Main_Form& f, int x, int y) {
   Map_Editing::Map_Mouse_Down({1, x * 32 + 16.0, (y - top) * 32 + 16.0}, Read_Controls(f));
 }
 
-// grvk_replay on the game folder; its `state` lines as key -> value.
-std::multimap<std::string, std::string> Play(const QString& folder, const std::string& script) {
+using State = std::map<std::string, std::string>;
+
+// grvk_replay on the game folder; one State per `state` command of the script.
+std::vector<State> Play(const QString& folder, const std::string& script) {
   const std::string dir = folder.toStdString();
   {
     QFile s(folder + "/script.txt");
@@ -90,32 +93,40 @@ std::multimap<std::string, std::string> Play(const QString& folder, const std::s
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   QFile out(folder + "/out.txt");
   EXPECT_TRUE(out.open(QIODevice::ReadOnly));
-  std::multimap<std::string, std::string> state;
+  std::vector<State> states;
   std::istringstream lines(out.readAll().toStdString());
   for (std::string line; std::getline(lines, line);) {
     const std::size_t blank = line.find(' ');
-    state.emplace(line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1));
+    const std::string key = line.substr(0, blank);
+    if (key == "party.x") states.emplace_back();
+    if (!states.empty()) states.back()[key] = blank == std::string::npos ? "" : line.substr(blank + 1);
   }
-  return state;
+  return states;
 }
 
-std::string Value(const std::multimap<std::string, std::string>& state, const std::string& key) {
+std::string Value(const State& state, const std::string& key) {
   const auto it = state.find(key);
   return it == state.end() ? "(none)" : it->second;
 }
 
+// The party stands on (5, 5) of level 1 facing East, boxed in: a stair up
+// east, a locked door north, a statue west, an alcove south. The stair leads
+// to (10, 10) of level 3, facing South, before a painted secret button.
 TEST(SaveAndPlay, AdventureBuiltInTheWindowsPlaysInTheGame) {
   Started_Editor e;
   Main_Form& f = *e;
   f.show();
   Tools1& t = *f.tools1;
 
-  // Walls: a window on the east side of (6, 5), the other sides plain.
+  // Walls of level 3: a secret button on the south side of (10, 11).
+  f.UpDown1->setValue(3);
   t.SSTab1->setCurrentIndex(0);
-  t.ImageCombo1->setCurrentIndex(2);
-  t.East_Side->click();
-  Left_Click_Cell(f, 6, 5);
-  t.East_Side->click();
+  t.ImageCombo1->setCurrentIndex(3);
+  t.South_Side->click();
+  Left_Click_Cell(f, 10, 11);
+  t.South_Side->click();
+  // Plain walls across level 1.
+  f.UpDown1->setValue(1);
   t.ImageCombo1->setCurrentIndex(0);
   for (int x = 10; x <= 14; ++x) Left_Click_Cell(f, x, 20);
 
@@ -124,7 +135,7 @@ TEST(SaveAndPlay, AdventureBuiltInTheWindowsPlaysInTheGame) {
   t.Locked_door->click();
   Left_Click_Cell(f, 5, 4);
 
-  // A stair up to level 3, arriving on (10, 10) facing South.
+  // A stair up east of the start, taken moving East, to (10, 10) of level 3 facing South.
   t.SSTab1->setCurrentIndex(2);
   t.ImageCombo3->setCurrentIndex(0);
   t.Faces_east->click();
@@ -132,9 +143,9 @@ TEST(SaveAndPlay, AdventureBuiltInTheWindowsPlaysInTheGame) {
   t.UpDown2->setValue(10);
   t.UpDown3->setValue(10);
   t.Destination_Direction->setCurrentIndex(1);
-  Left_Click_Cell(f, 5, 8);
+  Left_Click_Cell(f, 6, 5);
 
-  // An alcove south of the start with a gold key and lockpicking tools.
+  // An alcove south of the start, facing South, with a gold key and lockpicking tools.
   t.SSTab1->setCurrentIndex(3);
   t.Alcove_Faces_South->click();
   t.ImageCombo4->setCurrentIndex(3);
@@ -161,24 +172,64 @@ TEST(SaveAndPlay, AdventureBuiltInTheWindowsPlaysInTheGame) {
   s.Save_Adventure_Name->setText(QStringLiteral("Adventure"));
   s.Command1->click();
   ASSERT_EQ(e.beeps, 1) << e.errors.join('\n').toStdString() << s.Save_Notice->text().toStdString();
-  ASSERT_TRUE(QFile::exists(e.folder.path() + "/Adventure.txt"));
 
   QFile saved(e.folder.path() + "/Adventure.txt");
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray file = saved.readAll();
-  for (const char* line : {"\r\n01:001:05:04:H:wB:Lo:01\r\n", "\r\n01:001:05:08:fE:10:10:03:dS:tU\r\n",
+  for (const char* line : {"\r\n01:001:05:04:H:wB:Lo:01\r\n", "\r\n01:001:06:05:fE:10:10:03:dS:tU\r\n",
                            "\r\n01:001:05:06:fS:04.00.02.00.00\r\n", "\r\n01:001:04:05:01\r\n",
                            "[PARTY]\r\nStart Level:01\r\nPosition X:05\r\nPosition Y:05\r\nDirection:4\r\n"})
     EXPECT_TRUE(file.contains(line)) << line;
 
-  const auto state = Play(e.folder.path(), "frames 3\nstate\n");
-  EXPECT_EQ(Value(state, "party.level"), "1");
-  EXPECT_EQ(Value(state, "party.x"), "5");
-  EXPECT_EQ(Value(state, "party.y"), "5");
-  EXPECT_EQ(Value(state, "party.facing"), "4");
-  EXPECT_EQ(Value(state, "door.1").substr(0, 2), "5 ") << "the door starts locked";
-  EXPECT_EQ(state.count("door.1"), 1u);
-  EXPECT_EQ(Value(state, "wall.ahead"), "03") << "the painted window ahead";
+  const std::vector<State> states = Play(e.folder.path(),
+                                         "frames 3\n"
+                                         "state\n"
+                                         "tap KP7\n"  // North: the locked door
+                                         "tap KP8\n"
+                                         "frames 2\n"
+                                         "state\n"
+                                         "tap KP7\n"  // West: the statue
+                                         "tap KP8\n"
+                                         "frames 2\n"
+                                         "state\n"
+                                         "tap KP7\n"  // South: the alcove
+                                         "frames 2\n"
+                                         "state\n"
+                                         "tap KP7\n"  // East: the stair
+                                         "tap KP8\n"
+                                         "frames 2\n"
+                                         "state\n"
+                                         "frames 400\n"
+                                         "state\n");
+  ASSERT_EQ(states.size(), 6u);
+  const State& start = states[0];
+  EXPECT_EQ(Value(start, "party.level"), "1");
+  EXPECT_EQ(Value(start, "party.x"), "5");
+  EXPECT_EQ(Value(start, "party.y"), "5");
+  EXPECT_EQ(Value(start, "party.facing"), "4");
+  EXPECT_EQ(Value(start, "door.1").substr(0, 2), "5 ") << "the door starts locked";
+  EXPECT_EQ(Value(start, "wall.ahead"), "99") << "the stair's face";
+
+  EXPECT_EQ(Value(states[1], "party.facing"), "1");
+  EXPECT_EQ(Value(states[1], "log.1"), "The door is closed.");
+  EXPECT_EQ(Value(states[2], "party.facing"), "3");
+  EXPECT_EQ(Value(states[2], "log.1"), "Obstacles blocks your way.");
+  EXPECT_EQ(Value(states[3], "party.facing"), "2");
+  EXPECT_EQ(Value(states[3], "wall.ahead"), "99") << "the alcove's face";
+  EXPECT_EQ(Value(states[4], "log.1"), "Going UP...");
+  for (const State& before : {states[1], states[2], states[3], states[4]}) {
+    EXPECT_EQ(Value(before, "party.x"), "5");
+    EXPECT_EQ(Value(before, "party.y"), "5");
+    EXPECT_EQ(Value(before, "party.level"), "1");
+  }
+
+  const State& arrived = states[5];
+  EXPECT_EQ(Value(arrived, "party.level"), "3");
+  EXPECT_EQ(Value(arrived, "party.x"), "10");
+  EXPECT_EQ(Value(arrived, "party.y"), "10");
+  EXPECT_EQ(Value(arrived, "party.facing"), "2");
+  EXPECT_EQ(Value(arrived, "wall.ahead"), "04") << "the secret button painted on level 3";
+  EXPECT_EQ(arrived.count("door.1"), 0u) << "level 3 has no doors";
 }
 
 }  // namespace
