@@ -48,6 +48,7 @@ class Save_Adv : public QFrame {
   void Command1_Click();
   // "Cancel": hides the dialog; the name stays.
   void Command2_Click();
+  // The name box or the list takes or loses the focus: light yellow, or white.
   void Save_Adventure_Name_GotFocus();
   void Save_Adventure_Name_LostFocus();
   void Adventure_List_GotFocus();

@@ -114,14 +114,20 @@ class Tools1 : public QFrame {
   Main_Form* Frame = nullptr;
 
  public slots:
+  // A tab chosen, by the author or by code: on the walls layer, its preview.
   void SSTab1_Click();
+  // An entry of the wall, door or stair list chosen: names it.
   void ImageCombo1_Click();
   void ImageCombo2_Click();
   void ImageCombo3_Click();
-  // Item slot k (1..5): ImageCombo4 .. ImageCombo8.
+  // An entry of item slot k (1..5, ImageCombo4 .. ImageCombo8) chosen: names it.
   void Item_List_Click(int k);
+  // "Door Without Button" clicked: the door pictures with or without a button,
+  // "Locked Door" shown or hidden.
   void Door_without_button_Click();
+  // A side box clicked: the focus goes back.
   void Side_Click();
+  // A destination spinner moved: its number label follows.
   void UpDown1_Change();
   void UpDown2_Change();
   void UpDown3_Change();

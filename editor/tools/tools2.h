@@ -35,6 +35,8 @@ class Tools2 : public QFrame {
   Main_Form* Frame = nullptr;
 
  public slots:
+  // A tab chosen, by the author or by code: on the floor layer, its preview.
   void SSTab1_Click();
+  // A static decoration chosen (also by the start-up's selection): names it.
   void Static_Decor_List_Click();
 };
