@@ -26,10 +26,11 @@ void Canvas::clear() {
   update();
 }
 
-void Canvas::drawPair(const QRect& rect, const QImage& andSource, const QImage& orSource) {
-  fitImage();
-  if (rect.isEmpty() || image_.isNull()) return;
-  QPainter painter(&image_);
+namespace {
+
+// One AND and one OR transfer, each from its source's corner, clipped to the
+// rectangle and the source.
+void Transfer_Pair(QPainter& painter, const QRect& rect, const QImage& andSource, const QImage& orSource) {
   const auto transfer = [&](const QImage& source, QPainter::CompositionMode mode) {
     const QRect part(0, 0, std::min(rect.width(), source.width()), std::min(rect.height(), source.height()));
     if (part.isEmpty()) return;
@@ -38,8 +39,38 @@ void Canvas::drawPair(const QRect& rect, const QImage& andSource, const QImage& 
   };
   transfer(andSource, QPainter::RasterOp_SourceAndDestination);
   transfer(orSource, QPainter::RasterOp_SourceOrDestination);
+}
+
+}  // namespace
+
+void Canvas::drawPair(const QRect& rect, const QImage& andSource, const QImage& orSource) {
+  fitImage();
+  if (rect.isEmpty() || image_.isNull()) return;
+  QPainter painter(&image_);
+  Transfer_Pair(painter, rect, andSource, orSource);
   painter.end();
   update(rect.translated(contentsRect().topLeft()));
+}
+
+Canvas::Pairs::Pairs(Canvas& canvas) : canvas_(canvas) {
+  canvas_.fitImage();
+  if (!canvas_.image_.isNull()) painter_.begin(&canvas_.image_);
+}
+
+Canvas::Pairs::~Pairs() {
+  if (painter_.isActive()) painter_.end();
+  canvas_.update();
+}
+
+void Canvas::Pairs::draw(const QRect& rect, const QImage& andSource, const QImage& orSource) {
+  if (rect.isEmpty() || !painter_.isActive()) return;
+  Transfer_Pair(painter_, rect, andSource, orSource);
+}
+
+void Canvas::Pairs::fill(const QRect& rect, QColor colour) {
+  if (!painter_.isActive()) return;
+  painter_.setCompositionMode(QPainter::CompositionMode_Source);
+  painter_.fillRect(rect, colour);
 }
 
 void Canvas::drawPair(const QRect& rect, const QString& andName, const QString& orName) {
