@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QPainter>
 
 class Canvas : public QFrame {
   Q_OBJECT
@@ -47,7 +46,6 @@ class Canvas : public QFrame {
 
    private:
     Canvas& canvas_;
-    QPainter painter_;
   };
 
  protected:

@@ -187,7 +187,9 @@ TEST_F(Previews, AlcoveWithItsItems) {
     const char* items[5] = {"Item02", nullptr, "Item06", nullptr, "Item04"};
     for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(Shown(alcoves().Item_Previews[k]), items[k] != nullptr) << k;
-      if (items[k]) EXPECT_TRUE(Shows(alcoves().Item_Previews[k], items[k])) << k;
+      if (items[k]) {
+        EXPECT_TRUE(Shows(alcoves().Item_Previews[k], items[k])) << k;
+      }
     }
   }
   // All five slots empty: number, picture and facing only.
