@@ -107,9 +107,12 @@ void Map_Form::Map_MouseMove(int Button, int /*Shift*/, double X, double Y) {
   // A placed door's captions show until the next tick's door preview.
   if (const auto& captions = result.Placed_Door) {
     Preview_Doors& p = *Frame->preview_doors;
-    if (captions->Horizontal_Door_Label) p.Horizontal_Door_Label->setText(QString::fromStdString(*captions->Horizontal_Door_Label));
-    if (captions->Have_Button_Door_Label) p.Have_Button_Door_Label->setText(QString::fromStdString(*captions->Have_Button_Door_Label));
-    if (captions->Locked_Door_Label) p.Locked_Door_Label->setText(QString::fromStdString(*captions->Locked_Door_Label));
+    const auto write = [](QLabel* label, const std::optional<std::string>& caption) {
+      if (caption) label->setText(QString::fromStdString(*caption));
+    };
+    write(p.Horizontal_Door_Label, captions->Horizontal_Door_Label);
+    write(p.Have_Button_Door_Label, captions->Have_Button_Door_Label);
+    write(p.Locked_Door_Label, captions->Locked_Door_Label);
   }
 }
 

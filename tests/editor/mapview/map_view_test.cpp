@@ -110,8 +110,8 @@ TEST_F(Map_View, LaterKindsCoverEarlierAndHigherSlotsCoverLower) {
   EXPECT_EQ(Inside(Map_Cell(3, 3)), Inside(Tile("Alcoves_s")));
   EXPECT_EQ(Inside(Map_Cell(4, 4)), Inside(Masked(Tile("Door"), "Decor_Tile_Mask", "Decor_Tile")));
   EXPECT_EQ(Inside(Map_Cell(6, 2)), Inside(Tile("Stairs_Down_e")));
-  EXPECT_EQ(Inside(Map_Cell(7, 2)),
-            Inside(Masked(Masked(Tile("Floor_Tile"), "Decor_Tile_Mask", "Decor_Tile"), "Decor_Tile_Mask", "ADecor_Tile")));
+  const QImage star = Masked(Tile("Floor_Tile"), "Decor_Tile_Mask", "Decor_Tile");
+  EXPECT_EQ(Inside(Map_Cell(7, 2)), Inside(Masked(star, "Decor_Tile_Mask", "ADecor_Tile")));
   for (int x : {8, 9, 10}) EXPECT_EQ(Inside(Map_Cell(x, 2)), Inside(Tile("Floor_Tile"))) << x;
 }
 
