@@ -32,6 +32,22 @@ class Canvas : public QFrame {
   // The same with pictures of the store, by name.
   void drawPair(const QRect& rect, const QString& andName, const QString& orName);
 
+  // The map tick: many pairs through one painter, the same pixels as drawPair
+  // each; the canvas repaints once, when the batch ends.
+  class Pairs {
+   public:
+    explicit Pairs(Canvas& canvas);
+    ~Pairs();
+    Pairs(const Pairs&) = delete;
+    Pairs& operator=(const Pairs&) = delete;
+    void draw(const QRect& rect, const QImage& andSource, const QImage& orSource);
+    // A one-colour rectangle (the grid's lines, the colour of their pictures).
+    void fill(const QRect& rect, QColor colour);
+
+   private:
+    Canvas& canvas_;
+  };
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

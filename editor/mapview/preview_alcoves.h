@@ -26,4 +26,8 @@ class Preview_Alcoves : public QFrame {
   Canvas* Alcove_preview_item5;
   // The same by item slot 0..4.
   Canvas* Item_Previews[5];
+
+  // The map tick, after the stair preview, when the hover cell lies on the
+  // map: the alcove(s) on a hover cell inside the ring, in the level's set.
+  void Show_Hover_Cell();
 };

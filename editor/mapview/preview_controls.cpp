@@ -30,3 +30,11 @@ QLabel* Add_Up_To_Label(QWidget* parent, Twips r) {
 QLabel* Add_Property_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
   return Add_Label(parent, name, text, r, {QColor(0, 0, 255), 9.75});
 }
+
+void Set_Caption(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+void Set_Shown(QWidget* w, bool shown) {
+  if (w->isHidden() == shown) w->setVisible(shown);
+}

@@ -21,3 +21,8 @@ QLabel* Add_Slot_Label(QWidget* parent, const char* name, Twips r);
 QLabel* Add_Up_To_Label(QWidget* parent, Twips r);
 // A property caption: blue, 9.75 point bold.
 QLabel* Add_Property_Label(QWidget* parent, const char* name, const QString& text, Twips r);
+
+// The preview steps write a control only when its value changes, so a tick
+// that finds the same hover cell costs no repaint.
+void Set_Caption(QLabel* label, const QString& text);
+void Set_Shown(QWidget* w, bool shown);

@@ -5,7 +5,13 @@
 #include <QFrame>
 
 class Canvas;
+class QImage;
 class QLabel;
+
+// The animated preview, for each animated decoration it shows, and then the
+// floor palette's animation, once per tick: steps Decor_Frame (1..8, back to 0
+// after 8) and gives the frame to draw, adecor01a .. adecor01h.
+const QImage& Step_Decor_Frame();
 
 class Preview_Decors : public QFrame {
   Q_OBJECT
@@ -16,9 +22,17 @@ class Preview_Decors : public QFrame {
   QFrame* Shape1;
   QLabel* Decor_Label;  // Static_Decor_Label or Animated_Decor_Label
 
+  // The map tick, after the alcove preview (static, then animated), when the
+  // hover cell lies on the map: the decoration(s) of this window's kind on a
+  // hover cell inside the ring, whatever the level's set.
+  void Show_Hover_Cell();
+
  protected:
   enum class Kind { Static, Animated };
   Preview_Decors(Kind kind, QWidget* parent);
+
+ private:
+  Kind kind_;
 };
 
 class Preview_Static_Decors : public Preview_Decors {

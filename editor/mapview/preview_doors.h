@@ -21,4 +21,8 @@ class Preview_Doors : public QFrame {
   QLabel* Locked_Door_Label;
   QFrame* Shape3;
   QLabel* Have_Button_Door_Label;
+
+  // The map tick, after the wall preview, when the hover cell lies on the map:
+  // the door(s) on a hover cell inside the ring, in the level's set.
+  void Show_Hover_Cell();
 };

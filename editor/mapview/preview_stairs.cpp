@@ -2,6 +2,11 @@
 
 #include <QLabel>
 
+#include "editor/core/level_tables.h"
+#include "editor/core/object_tables.h"
+#include "mapview/canvas.h"
+#include "mapview/model_codes.h"
+#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
 #include "tools/editor_font.h"
 
@@ -51,4 +56,53 @@ Preview_Stairs::Preview_Stairs(QWidget* parent) : QFrame(parent) {
   Stair_Destination_Level_label =
       Destination_Row(this, "Stair_Destination_Level_label", QStringLiteral("00"),
                       {3960, 2010, 375, 315}, magenta, Qt::AlignLeft);
+}
+
+void Preview_Stairs::Show_Hover_Cell() {
+  using namespace Variables;
+  // [set column][up, down]
+  static const QImage* const pictures[2][2] = {{&picture("Stairs02_01u"), &picture("Stairs02_01d")},
+                                               {&picture("Stairs03_01u"), &picture("Stairs03_01d")}};
+  static const QString facings[4] = {QStringLiteral("Faces North"), QStringLiteral("Faces South"),
+                                     QStringLiteral("Faces West"), QStringLiteral("Faces East")};
+  static const QString arrivals[4] = {
+      QStringLiteral("Des. Direction North"), QStringLiteral("Des. Direction South"),
+      QStringLiteral("Des. Direction West"), QStringLiteral("Des. Direction East")};
+  const int x = Cursor_X;
+  const int y = Cursor_Y;
+  if (x < 1 || x > 30 || y < 1 || y > 30) return;
+  const int column = Set_Column(Level_Set[Current_Level]);
+  if (column < 0) return;
+
+  // Reset first, every time the step runs; then every stair on the cell in
+  // slot order, a later slot overwriting an earlier.
+  bool id_shown = false;
+  QString id_caption = Stair_ID_Label->text();
+  QString type, facing, arrival, dest_x, dest_y, dest_level;
+  const QImage* stair_picture = nullptr;
+  for (int slot = 1; slot <= Last_Slot; ++slot) {
+    const Types::Stair& s = Types::Stairs[Current_Level][slot];
+    if (s.X != x || s.Y != y) continue;
+    id_shown = true;
+    id_caption = Slot_Caption(slot);
+    if (s.Stair_Type == 1) type = QStringLiteral("Upstaris");
+    if (s.Stair_Type == 2) type = QStringLiteral("Downstairs");
+    if (s.Stair_Type == 1 || s.Stair_Type == 2) stair_picture = pictures[column][s.Stair_Type - 1];
+    if (s.Facing >= 1 && s.Facing <= 4) facing = facings[s.Facing - 1];
+    if (s.Destination_Facing >= 1 && s.Destination_Facing <= 4) arrival = arrivals[s.Destination_Facing - 1];
+    if (Has_Two_Digits(s.Destination_X, 30)) dest_x = Two_Digits(s.Destination_X);
+    if (Has_Two_Digits(s.Destination_Y, 30)) dest_y = Two_Digits(s.Destination_Y);
+    if (Has_Two_Digits(s.Destination_Level, 50)) dest_level = Two_Digits(s.Destination_Level);
+  }
+
+  Set_Shown(Stair_ID_Label, id_shown);
+  Set_Caption(Stair_ID_Label, id_caption);
+  Set_Caption(Stair_Type_Label, type);
+  Set_Caption(Stair_face_Label, facing);
+  Set_Caption(Destination_Direction_Label, arrival);
+  Set_Caption(Stair_Destination_x_Label, dest_x);
+  Set_Caption(Stair_Destination_y_Label, dest_y);
+  Set_Caption(Stair_Destination_Level_label, dest_level);
+  // The door preview's rectangle, larger than the picture: the box clips it.
+  if (stair_picture) Stair_Preview->drawPair(QRect(0, 0, 96, 69), *stair_picture, *stair_picture);
 }

@@ -28,4 +28,8 @@ class Preview_Stairs : public QFrame {
   QLabel* Stair_Destination_y_Label;
   QLabel* Label10;  // "Destination Level:"
   QLabel* Stair_Destination_Level_label;
+
+  // The map tick, after the door preview, when the hover cell lies on the
+  // map: the stair(s) on a hover cell inside the ring, in the level's set.
+  void Show_Hover_Cell();
 };

@@ -2,6 +2,10 @@
 
 #include <QLabel>
 
+#include "editor/core/level_tables.h"
+#include "mapview/canvas.h"
+#include "mapview/model_codes.h"
+#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
 
 Preview_walls::Preview_walls(QWidget* parent) : QFrame(parent) {
@@ -21,4 +25,26 @@ Preview_walls::Preview_walls(QWidget* parent) : QFrame(parent) {
   Side_Previews[1] = South_Preview;
   Side_Previews[2] = West_Preview;
   Side_Previews[3] = East_Preview;
+}
+
+void Preview_walls::Show_Hover_Cell() {
+  using namespace Variables;
+  // [set column][code digit]
+  static const QImage* const pictures[2][7] = {
+      {&picture("Wallset_02_00"), &picture("Wallset_02_01"), &picture("Wallset_02_02"), &picture("Wallset_02_03"),
+       &picture("Wallset_02_04"), &picture("Wallset_02_05"), &picture("Wallset_02_06")},
+      {&picture("Wallset_03_00"), &picture("Wallset_03_01"), &picture("Wallset_03_02"), &picture("Wallset_03_03"),
+       &picture("Wallset_03_04"), &picture("Wallset_03_05"), &picture("Wallset_03_06")}};
+  const int x = Cursor_X;
+  const int y = Cursor_Y;
+  if (x < 0 || x > 31 || y < 0 || y > 31) return;
+  const int column = Set_Column(Level_Set[Current_Level]);
+  if (column < 0) return;
+  for (int side = 1; side <= 4; ++side) {
+    const int digit = Code_Digit(Level_Map[Current_Level][x][y][side], 6);
+    if (digit < 0) continue;
+    const QImage& p = *pictures[column][digit];
+    // One column narrower and two rows taller than the picture: the box clips it.
+    Side_Previews[side - 1]->drawPair(QRect(0, 0, 79, 61), p, p);
+  }
 }

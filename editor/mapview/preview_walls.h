@@ -22,4 +22,8 @@ class Preview_walls : public QFrame {
   Canvas* East_Preview;   // 4
   // The same boxes by Face_Side - 1.
   Canvas* Side_Previews[4];
+
+  // The map tick, after the grid, when the hover cell lies on the map (0..31):
+  // each side's picture in the level's set, into the boxes the tick cleared.
+  void Show_Hover_Cell();
 };
