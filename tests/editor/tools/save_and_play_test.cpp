@@ -3,78 +3,41 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <QButtonGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cstdlib>
 #include <map>
-#include <vector>
 #include <sstream>
+#include <vector>
 
-#include "editor/core/map_editing.h"
 #include "editor/core/object_tables.h"
 #include "editor_fixture.h"
+#include "mapview/canvas.h"
+#include "mapview/map_form.h"
 #include "tools/up_down.h"
 
 namespace {
 
-using Map_Editing::Map_Controls;
-
-int Check_State(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-
-// What the map editing reads of the windows at a mouse event.
-Map_Controls Read_Controls(Main_Form& f) {
-  const Tools1& t = *f.tools1;
-  const Tools2& t2 = *f.tools2;
-  Map_Controls c;
-  c.Selected_Layer_Label = f.Selected_Layer_Label->text().toStdString();
-  c.Tools1_SSTab1 = t.SSTab1->currentIndex();
-  c.Tools2_SSTab1 = t2.SSTab1->currentIndex();
-  c.VScroll1 = f.map_form->VScroll1->value();
-  c.North_Side = Check_State(t.North_Side);
-  c.South_Side = Check_State(t.South_Side);
-  c.West_Side = Check_State(t.West_Side);
-  c.East_Side = Check_State(t.East_Side);
-  c.ImageCombo1 = t.ImageCombo1->currentIndex() + 1;
-  c.ImageCombo2 = t.ImageCombo2->currentIndex() + 1;
-  c.Horizontal_door = t.Horizontal_door->isChecked();
-  c.Vertical_door = t.Vertical_door->isChecked();
-  c.Door_without_button = Check_State(t.Door_without_button);
-  c.Locked_door = Check_State(t.Locked_door);
-  c.ImageCombo3 = t.ImageCombo3->currentIndex() + 1;
-  c.Faces_north = t.Faces_north->isChecked();
-  c.Faces_south = t.Faces_south->isChecked();
-  c.Faces_west = t.Faces_west->isChecked();
-  c.Faces_east = t.Faces_east->isChecked();
-  c.stair_map_x_label = t.stair_map_x_label->text().toStdString();
-  c.stair_map_y_label = t.stair_map_y_label->text().toStdString();
-  c.destination_level_label = t.destination_level_label->text().toStdString();
-  c.Destination_Direction = t.Destination_Direction->currentIndex();
-  c.Alcove_Faces_North = t.Alcove_Faces_North->isChecked();
-  c.Alcove_Faces_South = t.Alcove_Faces_South->isChecked();
-  c.Alcove_Faces_West = t.Alcove_Faces_West->isChecked();
-  c.Alcove_Faces_East = t.Alcove_Faces_East->isChecked();
-  c.ImageCombo4 = t.ImageCombo4->currentIndex() + 1;
-  c.ImageCombo5 = t.ImageCombo5->currentIndex() + 1;
-  c.ImageCombo6 = t.ImageCombo6->currentIndex() + 1;
-  c.ImageCombo7 = t.ImageCombo7->currentIndex() + 1;
-  c.ImageCombo8 = t.ImageCombo8->currentIndex() + 1;
-  c.Static_Decor_List = t2.Static_Decor_List->currentRow();
-  c.Animated_Decor_List = t2.Animated_Decor_List->currentRow();
-  return c;
-}
-
-// A left press on the middle of map cell (x, y), the map scrolled to the top.
+// A left press and release on the middle of map cell (x, y) of the shown rows,
+// as the author's mouse sends them to the map picture.
 void Left_Click_Cell(Main_Form& f, int x, int y) {
-  const int top = f.map_form->VScroll1->value();
-  Map_Editing::Map_Mouse_Down({1, x * 32 + 16.0, (y - top) * 32 + 16.0}, Read_Controls(f));
+  QWidget* map = f.map_form->Map;
+  const QPointF at(x * 32 + 16.0, (y - f.map_form->VScroll1->value()) * 32 + 16.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(map, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(map, &release);
 }
 
 using State = std::map<std::string, std::string>;
