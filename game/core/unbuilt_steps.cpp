@@ -4,7 +4,6 @@
 #include "core/character_panels.h"
 #include "core/doors_and_decors.h"
 #include "core/interface_panels.h"
-#include "core/message_log.h"
 #include "core/mouse_interaction.h"
 #include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
@@ -12,9 +11,6 @@
 void Door_Sound_Geometry() {}
 void Animate_Doors() {}
 void Animate_Decors() {}
-void Post_Message(const std::string&, int, int, int) {}
-void Draw_Messages() {}
-void Draw_Score() {}
 void Move_Party() {}
 void Stamp_Stairs() {}
 void Stamp_Alcoves() {}

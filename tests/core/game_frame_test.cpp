@@ -55,13 +55,14 @@ TEST_F(Game_Frame_Test, CompositionOrder) {
   EXPECT_EQ(std::make_tuple(three->x, three->y, three->mode), std::make_tuple(0, 365, 2));
   EXPECT_EQ(std::make_tuple(four->x, four->y, four->mode), std::make_tuple(0, 0, 2));
 
-  // The panels' texts come first; the status texts follow them, then the debug column.
+  // The panels' and the score's texts come first; the status texts follow them.
   const auto& all_texts = headless_text_log();
   const auto status = std::find_if(all_texts.begin(), all_texts.end(),
                                    [](const Headless_Text& t) { return t.text.starts_with("Mouse X:"); });
   ASSERT_NE(status, all_texts.end());
-  EXPECT_TRUE(std::any_of(all_texts.begin(), status, [](const Headless_Text& t) { return t.text == "Player2"; }))
-      << "the character panels are drawn before the status texts";
+  for (const char* earlier : {"Player2", "0000000"})
+    EXPECT_TRUE(std::any_of(all_texts.begin(), status, [earlier](const Headless_Text& t) { return t.text == earlier; }))
+        << earlier << " is drawn before the status texts";
   const std::vector<Headless_Text> texts(status, all_texts.end());
   ASSERT_GE(texts.size(), 5u);
   const Colour red = rgb(255, 0, 0);
