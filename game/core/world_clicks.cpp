@@ -66,7 +66,7 @@ bool Click_Hidden_Button() {
   if (!(sides[Party.Facing] == "04")) return false;
   for (int side = 1; side <= 4; ++side) sides[side] = "00";
   snd_play(Sound_Table[Secret_Sound], 2, 100);
-  Pending_Score = static_cast<std::int16_t>(Pending_Score + Secret_Score);
+  Earn_Points(Secret_Score);
   Say("You just discovered a secret passage.", "Μόλις ανακάλυψες ένα μυστικό πέρασμα.", 55, 255, 0);
   return true;
 }
