@@ -2,16 +2,10 @@
 // fixed places so the composition order stands; each moves to its own file,
 // with its body, when it is built.
 #include "core/character_panels.h"
-#include "core/doors_and_decors.h"
 #include "core/interface_panels.h"
 #include "core/mouse_interaction.h"
-#include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
 
-void Door_Sound_Geometry() {}
-void Animate_Doors() {}
-void Animate_Decors() {}
-void Move_Party() {}
 void Stamp_Stairs() {}
 void Stamp_Alcoves() {}
 void Stairs_Transition() {}
