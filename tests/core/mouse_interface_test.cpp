@@ -382,4 +382,42 @@ TEST_F(Mouse_Interface_Test, PadClickRequestsAndPresses) {
   }
 }
 
+// In the real frame loop: the click's frame only asks, the next frame's
+// movement moves the party, once, however long the button is held.
+TEST_F(Mouse_Interface_Test, PadClickIsPerformedByTheNextFramesMovement) {
+  const struct {
+    int x, y, button;
+    int x_after, y_after, facing_after;
+  } cases[] = {{475, 270, 0, 10, 9, North}, {475, 305, 1, 10, 11, North}, {420, 305, 2, 9, 10, North},
+               {525, 305, 3, 11, 10, North}, {420, 270, 4, 10, 10, West},  {525, 265, 5, 10, 10, East}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Party.Level = 1;
+    Party.X = 10;
+    Party.Y = 10;
+    Party.Facing = North;
+    headless_set_mouse(c.x, c.y);
+    headless_set_button(1, true);
+    int frames = 0;
+    while (Pad_Request[c.button] == 0 && frames < 10) {
+      Frame();
+      ++frames;
+    }
+    ASSERT_EQ(Pad_Request[c.button], 1);
+    EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}), std::make_tuple(10, 10, int{North}))
+        << "not yet in the click's frame";
+    Frame();
+    EXPECT_EQ(Pad_Request[c.button], 0);
+    EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}),
+              std::make_tuple(c.x_after, c.y_after, c.facing_after));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}),
+              std::make_tuple(c.x_after, c.y_after, c.facing_after))
+        << "held, the button acts no more";
+    headless_set_button(1, false);
+    Frame();
+    Frame();
+  }
+}
+
 }  // namespace
