@@ -31,8 +31,10 @@ void Limit_Bar(Player_Record& player) {
 
 // "00" is the empty hand's picture; another code that is no item shows nothing.
 void Draw_Hand(const std::string& code, long empty_hand, int x, int y) {
-  if (code == "00") spr_draw_keyed(Sprite_At(empty_hand), x, y);
-  else if (const long icon = Item_Icon(code)) spr_draw_keyed(Sprite_At(icon), x, y);
+  if (code == "00")
+    spr_draw_keyed(Sprite_At(empty_hand), x, y);
+  else if (const long icon = Item_Icon(code))
+    spr_draw_keyed(Sprite_At(icon), x, y);
 }
 
 void Draw_Player_Panel(Player_Record& player, const Panel_Place& place) {

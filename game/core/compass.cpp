@@ -29,11 +29,16 @@ bool Spin_Step_Due() {
 
 int Facing_Frame(int facing) {
   switch (facing) {
-    case North: return 1;
-    case South: return 13;
-    case West: return 19;
-    case East: return 7;
-    default: return 0;
+    case North:
+      return 1;
+    case South:
+      return 13;
+    case West:
+      return 19;
+    case East:
+      return 7;
+    default:
+      return 0;
   }
 }
 

@@ -55,5 +55,6 @@ Exchange_Result Exchange_With_Cursor(std::string& place) {
 void Item_Taken_Message() {
   if (Held_Item.empty()) Held_Item = "00";
   for (const Item_Name& item : Item_Names)
-    if (Held_Item == item.Code) Post_Message(Language == 2 ? item.Greek : item.English, 255, 255, 255);
+    if (Held_Item == item.Code)
+      Post_Message(Language == 2 ? item.Greek : item.English, 255, 255, 255);
 }

@@ -1,11 +1,12 @@
 // The mouse on the interface: the scroll arrows, the movement pad, the six
 // inventory slots, the four hands and the two names, in a fixed order, once
 // per left-button press; then the clicks on the view.
+#include "core/mouse_interaction.h"
+
 #include <limits>
 
 #include "core/game_main.h"
 #include "core/interface_panels.h"
-#include "core/mouse_interaction.h"
 #include "core/party_movement.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
@@ -42,7 +43,8 @@ void Count_Press() {
 void Scroll(int arrow, int by) {
   Inventory_Bar.Inventory_Arrow = static_cast<std::int8_t>(arrow);
   Inventory_Bar.Tick = static_cast<std::int32_t>(ticks_ms());
-  Inventory_Bar.Inventory_Position = static_cast<std::int8_t>(Inventory_Bar.Inventory_Position + by);
+  Inventory_Bar.Inventory_Position =
+      static_cast<std::int8_t>(Inventory_Bar.Inventory_Position + by);
   snd_play(Sound_Table[Inv_Click_Sound], 2, 100);
 }
 
@@ -57,7 +59,9 @@ bool Click_Slot(int k) {
   return result != Exchange_Result::Nothing;
 }
 
-bool Click_Hand(std::string& hand) { return Exchange_With_Cursor(hand) != Exchange_Result::Nothing; }
+bool Click_Hand(std::string& hand) {
+  return Exchange_With_Cursor(hand) != Exchange_Result::Nothing;
+}
 
 void Select(Player_Record& chosen, Player_Record& other) {
   chosen.Selected = 1;
@@ -68,14 +72,16 @@ void Select(Player_Record& chosen, Player_Record& other) {
 
 void Handle_Mouse() {
   Count_Press();
-  for (int i = 0; i < 6; ++i) Move_Pad.Pad_Hover[i] = Pad_Buttons[i].Contains(Mouse_X, Mouse_Y) ? 1 : 0;
+  for (int i = 0; i < 6; ++i)
+    Move_Pad.Pad_Hover[i] = Pad_Buttons[i].Contains(Mouse_X, Mouse_Y) ? 1 : 0;
   // The left button alone, in the first frame of its press.
   if (Mouse_Button != 1 || Mouse_Hold_Count > 1) return;
 
   const int x = Mouse_X;
   const int y = Mouse_Y;
   if (Left_Arrow.Contains(x, y) && Inventory_Bar.Inventory_Position >= 2) Scroll(1, -1);
-  if (Right_Arrow.Contains(x, y) && Inventory_Bar.Inventory_Position <= Last_Position - 1) Scroll(2, 1);
+  if (Right_Arrow.Contains(x, y) && Inventory_Bar.Inventory_Position <= Last_Position - 1)
+    Scroll(2, 1);
   for (int i = 0; i < 6; ++i) {
     if (!Pad_Buttons[i].Contains(x, y)) continue;
     // Move_Party takes the step in the next frame.

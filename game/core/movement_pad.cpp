@@ -26,7 +26,8 @@ void Draw_Move_Pad() {
     Move_Pad.Due = 1;
   }
   for (int i = 0; i < 6; ++i)
-    if (Move_Pad.Pad_Hover[i] == 1) spr_draw_keyed(Sprite_At(Looks[i].Hover), Looks[i].X, Looks[i].Y);
+    if (Move_Pad.Pad_Hover[i] == 1)
+      spr_draw_keyed(Sprite_At(Looks[i].Hover), Looks[i].X, Looks[i].Y);
   for (int i = 0; i < 6; ++i)
     if (Move_Pad.Pad_Pressed[i] == 1)
       spr_draw_keyed(Sprite_At(Looks[i].Pressed), Looks[i].X, Looks[i].Y);

@@ -32,10 +32,14 @@ bool Party_Place_Valid() {
 
 Cell Cell_Ahead() {
   switch (Party.Facing) {
-    case North: return {Party.X, Party.Y - 1};
-    case South: return {Party.X, Party.Y + 1};
-    case West: return {Party.X - 1, Party.Y};
-    default: return {Party.X + 1, Party.Y};
+    case North:
+      return {Party.X, Party.Y - 1};
+    case South:
+      return {Party.X, Party.Y + 1};
+    case West:
+      return {Party.X - 1, Party.Y};
+    default:
+      return {Party.X + 1, Party.Y};
   }
 }
 
@@ -59,7 +63,8 @@ bool Is_Small_Item(const std::string& code) {
 }  // namespace
 
 bool Click_Hidden_Button() {
-  if (!Party_Place_Valid() || !Mouse_In(By_Wallset(Hidden_Button_02, Hidden_Button_03))) return false;
+  if (!Party_Place_Valid() || !Mouse_In(By_Wallset(Hidden_Button_02, Hidden_Button_03)))
+    return false;
   const Cell ahead = Cell_Ahead();
   if (!Cell_In_Map(ahead.X, ahead.Y)) return false;
   auto& sides = Level_Map[Party.Level][ahead.X][ahead.Y];
@@ -86,13 +91,20 @@ bool Click_Door_Button() {
         door.Door_State = 4;
         door.Door_Frame = 6;
         break;
-      case 3: door.Door_State = 4; break;
-      case 4: door.Door_State = 3; break;
-      case 5:
-        if (Language == 2) Post_Message("Αυτή η πόρτα είναι κλειδωμένη.", 255, 150, 50);
-        else Post_Message("This door is locked.", 255, 255, 0);
+      case 3:
+        door.Door_State = 4;
         break;
-      default: continue;
+      case 4:
+        door.Door_State = 3;
+        break;
+      case 5:
+        if (Language == 2)
+          Post_Message("Αυτή η πόρτα είναι κλειδωμένη.", 255, 150, 50);
+        else
+          Post_Message("This door is locked.", 255, 255, 0);
+        break;
+      default:
+        continue;
     }
     snd_play(Sound_Table[Door_Button_Sound], 2, 100);
     return true;
@@ -125,8 +137,8 @@ bool Click_Alcove() {
       }
       Say("This alcove is full.", "Αυτή η κόγχη είναι γεμάτη.", 250, 50, 50);
     } else if (Held_Item == "01") {
-      Say("Big items doesn't fits in small alcove.", "Τα μεγάλα αντικείμενα δεν χωρούν σε μικρή κόγχη.",
-          250, 50, 50);
+      Say("Big items doesn't fits in small alcove.",
+          "Τα μεγάλα αντικείμενα δεν χωρούν σε μικρή κόγχη.", 250, 50, 50);
     }
   }
   return true;

@@ -1,10 +1,11 @@
 // The character panels (portrait, name and shadow, bar by its pixels, hands)
 // and the cursor with the item it carries.
+#include "core/character_panels.h"
+
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/character_panels.h"
 #include "interface_fixture.h"
 
 namespace {
@@ -39,16 +40,17 @@ TEST_F(Character_Panels_Test, BarsByTheirPixelsAndTheLimits) {
     int length;
     float value_after, maximum_after;
   } cases[] = {
-      {40, 40, 100, 40, 40},  {25, 50, 50, 25, 50},    {60, 50, 100, 50, 50},  {1, 3, 33, 1, 3},
-      {2, 3, 67, 2, 3},       {10, 600, 2, 10, 500},   {0, 50, 0, 0, 50},      {-3, 50, 0, 0, 50},
-      {5, 0, 0, 0, 0},        // no maximum: no bar, never a division by 0
+      {40, 40, 100, 40, 40}, {25, 50, 50, 25, 50},  {60, 50, 100, 50, 50}, {1, 3, 33, 1, 3},
+      {2, 3, 67, 2, 3},      {10, 600, 2, 10, 500}, {0, 50, 0, 0, 50},     {-3, 50, 0, 0, 50},
+      {5, 0, 0, 0, 0},  // no maximum: no bar, never a division by 0
       {5, -4, 0, -4, -4},
   };
   Panel panels[] = {{Player1, Draw_Player1_Panel, 97, 10, 97, 146},
                     {Player2, Draw_Player2_Panel, 303, 216, 303, 352}};
   for (Panel& panel : panels)
     for (const auto& c : cases) {
-      SCOPED_TRACE(panel.player.Name + " " + std::to_string(c.value) + " of " + std::to_string(c.maximum));
+      SCOPED_TRACE(panel.player.Name + " " + std::to_string(c.value) + " of " +
+                   std::to_string(c.maximum));
       panel.player.Value = c.value;
       panel.player.Maximum = c.maximum;
       Clear_Screen();
@@ -56,7 +58,8 @@ TEST_F(Character_Panels_Test, BarsByTheirPixelsAndTheLimits) {
       EXPECT_EQ(Bar_Length(panel.bar_x), c.length);
       EXPECT_EQ(headless_screen_pixel(panel.bar_x - 1, 458), 0u);
       for (int y = 454; y < 463; ++y)
-        EXPECT_EQ(headless_screen_pixel(panel.bar_x, y) == 0x007800u, c.length > 0) << "9 rows high: " << y;
+        EXPECT_EQ(headless_screen_pixel(panel.bar_x, y) == 0x007800u, c.length > 0)
+            << "9 rows high: " << y;
       EXPECT_NE(headless_screen_pixel(panel.bar_x, 463), 0x007800u);
       EXPECT_EQ(panel.player.Value, c.value_after);
       EXPECT_EQ(panel.player.Maximum, c.maximum_after);
@@ -69,18 +72,20 @@ TEST_F(Character_Panels_Test, NameWithShadowByTheSelectedFlag) {
   Panel panels[] = {{Player1, Draw_Player1_Panel, 97, 10, 97, 146},
                     {Player2, Draw_Player2_Panel, 303, 216, 303, 352}};
   for (Panel& panel : panels)
-    for (const auto& [selected, colour] :
-         std::vector<std::pair<int, long>>{{1, rgb(200, 20, 20)}, {0, rgb(200, 200, 200)}, {2, -1}}) {
+    for (const auto& [selected, colour] : std::vector<std::pair<int, long>>{
+             {1, rgb(200, 20, 20)}, {0, rgb(200, 200, 200)}, {2, -1}}) {
       panel.player.Selected = static_cast<std::int8_t>(selected);
       headless_text_log().clear();
       panel.draw();
       const auto& texts = headless_text_log();
       ASSERT_EQ(texts.size(), colour < 0 ? 1u : 2u);
-      EXPECT_EQ(std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
-                std::make_tuple(panel.name_x + 2, 376, panel.player.Name, rgb(0, 0, 0), 2));
+      EXPECT_EQ(
+          std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
+          std::make_tuple(panel.name_x + 2, 376, panel.player.Name, rgb(0, 0, 0), 2));
       if (colour >= 0)
-        EXPECT_EQ(std::make_tuple(texts[1].x, texts[1].y, texts[1].text, texts[1].colour, texts[1].font),
-                  std::make_tuple(panel.name_x, 374, panel.player.Name, static_cast<Colour>(colour), 2));
+        EXPECT_EQ(
+            std::make_tuple(texts[1].x, texts[1].y, texts[1].text, texts[1].colour, texts[1].font),
+            std::make_tuple(panel.name_x, 374, panel.player.Name, static_cast<Colour>(colour), 2));
     }
 }
 
@@ -92,14 +97,25 @@ TEST_F(Character_Panels_Test, PortraitAndHands) {
     const char *left, *right;
     std::vector<Drawn> panel1, panel2;
   } cases[] = {
-      {1, 51, "00", "00",
+      {1,
+       51,
+       "00",
+       "00",
        {Keyed(1011, 14, 400), Keyed(77, 97, 404), Keyed(78, 146, 404)},
        {Keyed(1511, 220, 400), Keyed(77, 303, 404), Keyed(78, 352, 404)}},
-      {51, 1, "04", "01",
+      {51,
+       1,
+       "04",
+       "01",
        {Keyed(10400, 97, 404), Keyed(10100, 146, 404)},
        {Keyed(10400, 303, 404), Keyed(10100, 352, 404)}},
       {0, 0, "07", "", {}, {}},
-      {1, 51, "06", "4", {Keyed(1011, 14, 400), Keyed(10600, 97, 404)}, {Keyed(1511, 220, 400), Keyed(10600, 303, 404)}},
+      {1,
+       51,
+       "06",
+       "4",
+       {Keyed(1011, 14, 400), Keyed(10600, 97, 404)},
+       {Keyed(1511, 220, 400), Keyed(10600, 303, 404)}},
   };
   for (const auto& c : cases) {
     Player1.Portrait = static_cast<std::int8_t>(c.portrait1);

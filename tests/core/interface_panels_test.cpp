@@ -1,13 +1,14 @@
 // The panels around the view: the party gauge and the gargoyle by their pixels
 // and timer, the inventory bar, the movement pad, the torch and the compass by
 // what they draw where and by their timed looks.
+#include "core/interface_panels.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/interface_panels.h"
 #include "core/panel_numbers.h"
 #include "interface_fixture.h"
 
@@ -30,9 +31,15 @@ TEST(Panel_Numbers, OneRoundingRuleGuarded) {
   const struct {
     float value;
     std::int32_t whole;
-  } cases[] = {{0.0f, 0},      {0.49f, 0},       {0.5f, 1},
-               {1.5f, 2},      {2.5f, 3},        {-0.5f, -1},
-               {-2.5f, -3},    {47.99999f, 48},  {33.333332f, 33},
+  } cases[] = {{0.0f, 0},
+               {0.49f, 0},
+               {0.5f, 1},
+               {1.5f, 2},
+               {2.5f, 3},
+               {-0.5f, -1},
+               {-2.5f, -3},
+               {47.99999f, 48},
+               {33.333332f, 33},
                {std::numeric_limits<float>::quiet_NaN(), 0},
                {1e20f, std::numeric_limits<std::int32_t>::max()},
                {-1e20f, std::numeric_limits<std::int32_t>::min()},
@@ -52,13 +59,14 @@ TEST_F(Interface_Panels_Test, PartyGaugeByItsPixels) {
     int dark_rows;
     const char* number;
     float value_after;
-  } cases[] = {
-      {25, 50, 48, "50", 25},  {50, 50, 0, "100", 50},  {0, 50, 96, "0", 0},
-      {60, 50, 0, "100", 50},  {-5, 50, 96, "0", 0},    {1, 3, 64, "33", 1},
-      {2, 3, 32, "67", 2},     // 96 - 64.0 and the number rounded up
-      {25, 0, 96, "0", 0},     // no maximum: 0 percent, never a division by 0
-      {25, -10, 96, "0", -10},
-  };
+  } cases[] =
+      {
+          {25, 50, 48, "50", 25},  {50, 50, 0, "100", 50}, {0, 50, 96, "0", 0},
+          {60, 50, 0, "100", 50},  {-5, 50, 96, "0", 0},   {1, 3, 64, "33", 1},
+          {2, 3, 32, "67", 2},  // 96 - 64.0 and the number rounded up
+          {25, 0, 96, "0", 0},  // no maximum: 0 percent, never a division by 0
+          {25, -10, 96, "0", -10},
+      };
   headless_set_clock(Now);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
@@ -78,15 +86,22 @@ TEST_F(Interface_Panels_Test, PartyGaugeByItsPixels) {
       }
     const auto& texts = headless_text_log();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
-              std::make_tuple(590, 395, std::string(c.number), rgb(0, 0, 255), 1));
+    EXPECT_EQ(
+        std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
+        std::make_tuple(590, 395, std::string(c.number), rgb(0, 0, 255), 1));
   }
 }
 
 TEST_F(Interface_Panels_Test, VerticalBarCountsItsPercentBetween0And100) {
   for (const auto& [percent, dark_rows] :
-       std::vector<std::pair<float, int>>{{150, 0}, {100, 0}, {99.5f, 0}, {99.4f, 1}, {0.5f, 96},
-                                          {0, 96}, {-20, 96}, {std::numeric_limits<float>::quiet_NaN(), 96}}) {
+       std::vector<std::pair<float, int>>{{150, 0},
+                                          {100, 0},
+                                          {99.5f, 0},
+                                          {99.4f, 1},
+                                          {0.5f, 96},
+                                          {0, 96},
+                                          {-20, 96},
+                                          {std::numeric_limits<float>::quiet_NaN(), 96}}) {
     Clear_Screen();
     Draw_Vertical_Bar(percent);
     int dark = 0;
@@ -159,8 +174,8 @@ TEST_F(Interface_Panels_Test, InventoryBarShowsSixEntriesFromThePosition) {
     Inventory_Bar.Inventory_Arrow = 0;
     Draws();
     Draw_Inventory();
-    std::vector<Drawn> expected = {{50, 362, 328, 2}, Keyed(c.pattern, 362, 328), Keyed(52, 440, 374),
-                                   Keyed(54, 474, 374)};
+    std::vector<Drawn> expected = {
+        {50, 362, 328, 2}, Keyed(c.pattern, 362, 328), Keyed(52, 440, 374), Keyed(54, 474, 374)};
     expected.insert(expected.end(), c.icons.begin(), c.icons.end());
     EXPECT_EQ(Draws(), expected) << "position " << c.position;
   }
@@ -176,8 +191,8 @@ TEST_F(Interface_Panels_Test, PressedArrowsLookFor100Ms) {
     long pressed;  // 0: none drawn
     int arrow_after;
   } cases[] = {
-      {1, 4, 0, 53, 1},    {1, 4, 99, 53, 1},   {1, 4, 100, 0, 0},   {2, 4, 99, 55, 2},
-      {2, 44, 50, 55, 2},  {2, 45, 50, 0, 2},   {2, 4, 100, 0, 0},   {1, 1, 10, 53, 1},
+      {1, 4, 0, 53, 1},   {1, 4, 99, 53, 1}, {1, 4, 100, 0, 0}, {2, 4, 99, 55, 2},
+      {2, 44, 50, 55, 2}, {2, 45, 50, 0, 2}, {2, 4, 100, 0, 0}, {1, 1, 10, 53, 1},
   };
   for (const auto& c : cases) {
     Inventory_Bar.Inventory_Arrow = static_cast<std::int8_t>(c.arrow);
@@ -211,7 +226,8 @@ TEST_F(Interface_Panels_Test, MovePadHoverPressedAndTheirTimer) {
     Draws();
     Draw_Move_Pad();
     const int first = std::min(i, (i + 2) % 6), second = std::max(i, (i + 2) % 6);
-    EXPECT_EQ(Draws(), (std::vector<Drawn>{Keyed(60, 400, 255), hover[i], pressed[first], pressed[second]}));
+    EXPECT_EQ(Draws(),
+              (std::vector<Drawn>{Keyed(60, 400, 255), hover[i], pressed[first], pressed[second]}));
     EXPECT_EQ(Move_Pad.Pad_Pressed[i], 1) << "49 ms: still pressed";
     headless_set_clock(Now + 1);
     Draw_Move_Pad();
@@ -230,10 +246,18 @@ TEST_F(Interface_Panels_Test, TorchFlameByLifeBand) {
     int life, frame;
     std::vector<Drawn> flame;
   } cases[] = {
-      {80, 1, {Keyed(111, 382, 87)}},  {71, 4, {Keyed(114, 382, 87)}}, {70, 1, {Keyed(121, 384, 97)}},
-      {51, 2, {Keyed(132, 386, 107)}}, {50, 3, {Keyed(143, 388, 117)}}, {31, 1, {Keyed(151, 390, 129)}},
-      {21, 2, {Keyed(162, 392, 139)}}, {11, 3, {Keyed(173, 394, 149)}}, {10, 4, {Keyed(184, 395, 159)}},
-      {1, 1, {Keyed(181, 395, 159)}},  {0, 1, {}},                      {81, 1, {}},
+      {80, 1, {Keyed(111, 382, 87)}},
+      {71, 4, {Keyed(114, 382, 87)}},
+      {70, 1, {Keyed(121, 384, 97)}},
+      {51, 2, {Keyed(132, 386, 107)}},
+      {50, 3, {Keyed(143, 388, 117)}},
+      {31, 1, {Keyed(151, 390, 129)}},
+      {21, 2, {Keyed(162, 392, 139)}},
+      {11, 3, {Keyed(173, 394, 149)}},
+      {10, 4, {Keyed(184, 395, 159)}},
+      {1, 1, {Keyed(181, 395, 159)}},
+      {0, 1, {}},
+      {81, 1, {}},
       {40, 0, {}},
   };
   for (const auto& c : cases) {
@@ -250,8 +274,9 @@ TEST_F(Interface_Panels_Test, TorchFlameByLifeBand) {
     EXPECT_EQ(Draws(), expected) << "life " << c.life << " frame " << c.frame;
     const auto& texts = headless_text_log();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
-              std::make_tuple(390, 205, std::to_string(c.life), rgb(0, 255, 0), 1));
+    EXPECT_EQ(
+        std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
+        std::make_tuple(390, 205, std::to_string(c.life), rgb(0, 255, 0), 1));
     EXPECT_EQ(std::make_tuple(texts[1].x, texts[1].y, texts[1].text, texts[1].colour),
               std::make_tuple(410, 205, std::string("7"), rgb(63, 191, 191)));
   }
@@ -297,14 +322,15 @@ TEST_F(Interface_Panels_Test, CompassPictureByFrame) {
   const struct {
     int frame;
     long picture;  // 0: none
-  } cases[] = {{1, 11}, {6, 16}, {7, 41}, {12, 46}, {13, 21}, {18, 26},
-               {19, 31}, {24, 36}, {0, 0}, {25, 0}, {-3, 0}};
+  } cases[] = {{1, 11},  {6, 16},  {7, 41}, {12, 46}, {13, 21}, {18, 26},
+               {19, 31}, {24, 36}, {0, 0},  {25, 0},  {-3, 0}};
   for (const auto& c : cases) {
     Compass = {};
     Compass.Frame = static_cast<std::int8_t>(c.frame);
     Draws();
     Draw_Compass();
-    EXPECT_EQ(Draws(), c.picture ? std::vector<Drawn>{Keyed(c.picture, 516, 380)} : std::vector<Drawn>{})
+    EXPECT_EQ(Draws(),
+              c.picture ? std::vector<Drawn>{Keyed(c.picture, 516, 380)} : std::vector<Drawn>{})
         << c.frame;
   }
 }

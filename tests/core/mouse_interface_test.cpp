@@ -39,11 +39,13 @@ std::string Fingerprint() {
   out << " |";
   for (int entry = 1; entry <= 50; ++entry) out << Inventory[entry].View() << ',';
   out << '|' << Player1.Left_Hand << ',' << Player1.Right_Hand << ',' << Player2.Left_Hand << ','
-      << Player2.Right_Hand << '|' << Held_Item << '|' << int{Player1.Selected} << int{Player2.Selected} << '|';
+      << Player2.Right_Hand << '|' << Held_Item << '|' << int{Player1.Selected}
+      << int{Player2.Selected} << '|';
   for (int side = 1; side <= 4; ++side) out << Level_Map[1][5][4][side].View();
   out << '|' << int{Doors[1][1].Door_State} << '|';
   for (const auto& item : Alcoves[1][1].Items) out << item << ',';
-  out << '|' << Message_Log.Post_Flag << Message_Log.New_Message << '|' << headless_sound_log().size();
+  out << '|' << Message_Log.Post_Flag << Message_Log.New_Message << '|'
+      << headless_sound_log().size();
   return out.str();
 }
 
@@ -88,7 +90,8 @@ std::vector<Rectangle_Case> Rectangle_Cases() {
        [] {
          Party_Before_Cell("02");
          Doors[1][1] = {};
-         Doors[1][1].X = 5, Doors[1][1].Y = 4, Doors[1][1].Door_Button = 1, Doors[1][1].Door_State = 1;
+         Doors[1][1].X = 5, Doors[1][1].Y = 4, Doors[1][1].Door_Button = 1,
+         Doors[1][1].Door_State = 1;
        }},
       {"castle alcove", 156, 236, 144, 184,
        [] {
@@ -118,10 +121,11 @@ TEST_F(Mouse_Interface_Test, EveryRectangleIncludesBothBounds) {
     const struct {
       int x, y;
       bool acts;
-    } points[] = {{mid_x, mid_y, true},         {c.left, mid_y, true},       {c.right, mid_y, true},
-                  {mid_x, c.top, true},         {mid_x, c.bottom, true},     {c.left, c.top, true},
-                  {c.right, c.bottom, true},    {c.left - 1, mid_y, false},  {c.right + 1, mid_y, false},
-                  {mid_x, c.top - 1, false},    {mid_x, c.bottom + 1, false}};
+    } points[] = {
+        {mid_x, mid_y, true},      {c.left, mid_y, true},       {c.right, mid_y, true},
+        {mid_x, c.top, true},      {mid_x, c.bottom, true},     {c.left, c.top, true},
+        {c.right, c.bottom, true}, {c.left - 1, mid_y, false},  {c.right + 1, mid_y, false},
+        {mid_x, c.top - 1, false}, {mid_x, c.bottom + 1, false}};
     for (const auto& p : points) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
       // The same world before every click.
@@ -154,14 +158,15 @@ TEST_F(Mouse_Interface_Test, EveryRectangleIncludesBothBounds) {
 TEST_F(Mouse_Interface_Test, HoverMarksOnlyThePadButtonUnderTheMouse) {
   const struct {
     int x, y, button;  // -1: none
-  } cases[] = {{475, 285, 0}, {420, 285, 4}, {520, 285, -1}, {520, 280, 5}, {475, 289, -1}, {475, 300, 1},
-               {10, 10, -1}};
+  } cases[] = {{475, 285, 0},  {420, 285, 4}, {520, 285, -1}, {520, 280, 5},
+               {475, 289, -1}, {475, 300, 1}, {10, 10, -1}};
   for (const auto& c : cases) {
     Mouse_X = c.x;
     Mouse_Y = c.y;
     Mouse_Button = 0;
     Handle_Mouse();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Move_Pad.Pad_Hover[i], i == c.button ? 1 : 0) << c.x << "," << c.y;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(Move_Pad.Pad_Hover[i], i == c.button ? 1 : 0) << c.x << "," << c.y;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Pad_Request[i], 0) << "hovering asks for nothing";
   }
 }
@@ -212,8 +217,9 @@ TEST_F(Mouse_Interface_Test, ScrollArrowsAndTheirLimits) {
     int position, x;
     int position_after, arrow_after;
     std::vector<int> sounds;
-  } cases[] = {{2, 450, 1, 1, {4}},  {1, 450, 1, 0, {}},   {45, 450, 44, 1, {4}}, {44, 480, 45, 2, {4}},
-               {45, 480, 45, 0, {}}, {1, 480, 2, 2, {4}}, {30, 480, 31, 2, {4}}};
+  } cases[] = {{2, 450, 1, 1, {4}},   {1, 450, 1, 0, {}},   {45, 450, 44, 1, {4}},
+               {44, 480, 45, 2, {4}}, {45, 480, 45, 0, {}}, {1, 480, 2, 2, {4}},
+               {30, 480, 31, 2, {4}}};
   for (const auto& c : cases) {
     Inventory_Bar = {};
     Inventory_Bar.Inventory_Position = static_cast<std::int8_t>(c.position);
@@ -260,12 +266,18 @@ TEST_F(Mouse_Interface_Test, ItemExchangeTable) {
     bool inventory;
   };
   const Place places[] = {
-      {"slot 3 (entry 5)", 440, 350, [](const char* c) { Inventory[5] = c; }, [] { return Inventory[5].Str(); }, true},
-      {"slot 6 (entry 8)", 563, 364, [](const char* c) { Inventory[8] = c; }, [] { return Inventory[8].Str(); }, true},
-      {"Player1 left", 100, 410, [](const char* c) { Player1.Left_Hand = c; }, [] { return Player1.Left_Hand; }, false},
-      {"Player1 right", 150, 420, [](const char* c) { Player1.Right_Hand = c; }, [] { return Player1.Right_Hand; }, false},
-      {"Player2 left", 310, 430, [](const char* c) { Player2.Left_Hand = c; }, [] { return Player2.Left_Hand; }, false},
-      {"Player2 right", 383, 435, [](const char* c) { Player2.Right_Hand = c; }, [] { return Player2.Right_Hand; }, false},
+      {"slot 3 (entry 5)", 440, 350, [](const char* c) { Inventory[5] = c; },
+       [] { return Inventory[5].Str(); }, true},
+      {"slot 6 (entry 8)", 563, 364, [](const char* c) { Inventory[8] = c; },
+       [] { return Inventory[8].Str(); }, true},
+      {"Player1 left", 100, 410, [](const char* c) { Player1.Left_Hand = c; },
+       [] { return Player1.Left_Hand; }, false},
+      {"Player1 right", 150, 420, [](const char* c) { Player1.Right_Hand = c; },
+       [] { return Player1.Right_Hand; }, false},
+      {"Player2 left", 310, 430, [](const char* c) { Player2.Left_Hand = c; },
+       [] { return Player2.Left_Hand; }, false},
+      {"Player2 right", 383, 435, [](const char* c) { Player2.Right_Hand = c; },
+       [] { return Player2.Right_Hand; }, false},
   };
   for (const Place& place : places)
     for (const auto& c : cases) {
@@ -280,10 +292,12 @@ TEST_F(Mouse_Interface_Test, ItemExchangeTable) {
       EXPECT_EQ(Held_Item, c.held_after);
       EXPECT_EQ(Message_Log.New_Message, c.message);
       EXPECT_EQ(Message_Log.Post_Flag, *c.message ? 1 : 0);
-      if (*c.message) EXPECT_EQ(std::make_tuple(Message_Log.Colours[0].Red, Message_Log.Colours[0].Green,
-                                                Message_Log.Colours[0].Blue),
-                                std::make_tuple(255, 255, 255));
-      EXPECT_EQ(Inventory_Bar.Tick, place.inventory && c.tick_restarts ? static_cast<std::int32_t>(Now) : 1234);
+      if (*c.message)
+        EXPECT_EQ(std::make_tuple(Message_Log.Colours[0].Red, Message_Log.Colours[0].Green,
+                                  Message_Log.Colours[0].Blue),
+                  std::make_tuple(255, 255, 255));
+      EXPECT_EQ(Inventory_Bar.Tick,
+                place.inventory && c.tick_restarts ? static_cast<std::int32_t>(Now) : 1234);
       EXPECT_TRUE(Sounds().empty());
     }
 }
@@ -291,10 +305,15 @@ TEST_F(Mouse_Interface_Test, ItemExchangeTable) {
 TEST_F(Mouse_Interface_Test, ItemTakenMessageNamesTheHeldItem) {
   const struct {
     const char *held, *message, *held_after;
-  } cases[] = {{"01", "Royal sword taken (1d8).", "01"},  {"02", "Lockpicking tools taken.", "02"},
-               {"03", "Small healing potion taken (1d4).", "03"}, {"04", "Gold key taken.", "04"},
-               {"05", "Copper key taken.", "05"},        {"06", "Small Mana potion taken.", "06"},
-               {"00", "", "00"}, {"", "", "00"}, {"07", "", "07"}};
+  } cases[] = {{"01", "Royal sword taken (1d8).", "01"},
+               {"02", "Lockpicking tools taken.", "02"},
+               {"03", "Small healing potion taken (1d4).", "03"},
+               {"04", "Gold key taken.", "04"},
+               {"05", "Copper key taken.", "05"},
+               {"06", "Small Mana potion taken.", "06"},
+               {"00", "", "00"},
+               {"", "", "00"},
+               {"07", "", "07"}};
   for (const auto& c : cases) {
     for (const int language : {1, 2}) {
       Language = static_cast<std::int8_t>(language);
@@ -306,7 +325,9 @@ TEST_F(Mouse_Interface_Test, ItemTakenMessageNamesTheHeldItem) {
       if (language == 1) EXPECT_EQ(Message_Log.New_Message, c.message);
       if (language == 2 && *c.message) {
         EXPECT_NE(Message_Log.New_Message, c.message) << "the Greek text";
-        EXPECT_EQ(Message_Log.Colours[0].Red + Message_Log.Colours[0].Green + Message_Log.Colours[0].Blue, 765);
+        EXPECT_EQ(
+            Message_Log.Colours[0].Red + Message_Log.Colours[0].Green + Message_Log.Colours[0].Blue,
+            765);
       }
     }
   }
@@ -330,7 +351,8 @@ TEST_F(Mouse_Interface_Test, NoItemIsEverLostOrDoubled) {
       if (code != "00" && !code.empty()) items.push_back(code);
     };
     for (int entry = 1; entry <= 50; ++entry) add(Inventory[entry].Str());
-    for (const std::string* hand : {&Player1.Left_Hand, &Player1.Right_Hand, &Player2.Left_Hand, &Player2.Right_Hand})
+    for (const std::string* hand :
+         {&Player1.Left_Hand, &Player1.Right_Hand, &Player2.Left_Hand, &Player2.Right_Hand})
       add(*hand);
     add(Held_Item);
     for (const auto& item : Alcoves[1][1].Items) add(item);
@@ -353,8 +375,11 @@ TEST_F(Mouse_Interface_Test, NoItemIsEverLostOrDoubled) {
 TEST_F(Mouse_Interface_Test, ChoosingTheActiveCharacter) {
   const struct {
     int x, y, selected1, selected2, after1, after2;
-  } cases[] = {{20, 380, 0, 1, 1, 0}, {300, 390, 1, 0, 0, 1}, {20, 380, 1, 0, 1, 0},
-               {300, 390, 0, 1, 0, 1}, {180, 385, 0, 1, 0, 1}};
+  } cases[] = {{20, 380, 0, 1, 1, 0},
+               {300, 390, 1, 0, 0, 1},
+               {20, 380, 1, 0, 1, 0},
+               {300, 390, 0, 1, 0, 1},
+               {180, 385, 0, 1, 0, 1}};
   for (const auto& c : cases) {
     Player1.Selected = static_cast<std::int8_t>(c.selected1);
     Player2.Selected = static_cast<std::int8_t>(c.selected2);
@@ -368,7 +393,8 @@ TEST_F(Mouse_Interface_Test, ChoosingTheActiveCharacter) {
 TEST_F(Mouse_Interface_Test, PadClickRequestsAndPresses) {
   const struct {
     int x, y, button;
-  } cases[] = {{475, 285, 0}, {475, 305, 1}, {420, 300, 2}, {520, 300, 3}, {420, 285, 4}, {520, 270, 5}};
+  } cases[] = {{475, 285, 0}, {475, 305, 1}, {420, 300, 2},
+               {520, 300, 3}, {420, 285, 4}, {520, 270, 5}};
   for (const auto& c : cases) {
     Move_Pad = {};
     for (auto& r : Pad_Request) r = 0;
@@ -388,8 +414,9 @@ TEST_F(Mouse_Interface_Test, PadClickIsPerformedByTheNextFramesMovement) {
   const struct {
     int x, y, button;
     int x_after, y_after, facing_after;
-  } cases[] = {{475, 270, 0, 10, 9, North}, {475, 305, 1, 10, 11, North}, {420, 305, 2, 9, 10, North},
-               {525, 305, 3, 11, 10, North}, {420, 270, 4, 10, 10, West},  {525, 265, 5, 10, 10, East}};
+  } cases[] = {{475, 270, 0, 10, 9, North}, {475, 305, 1, 10, 11, North},
+               {420, 305, 2, 9, 10, North}, {525, 305, 3, 11, 10, North},
+               {420, 270, 4, 10, 10, West}, {525, 265, 5, 10, 10, East}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     Party.Level = 1;
@@ -404,7 +431,8 @@ TEST_F(Mouse_Interface_Test, PadClickIsPerformedByTheNextFramesMovement) {
       ++frames;
     }
     ASSERT_EQ(Pad_Request[c.button], 1);
-    EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}), std::make_tuple(10, 10, int{North}))
+    EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}),
+              std::make_tuple(10, 10, int{North}))
         << "not yet in the click's frame";
     Frame();
     EXPECT_EQ(Pad_Request[c.button], 0);

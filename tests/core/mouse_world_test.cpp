@@ -71,7 +71,8 @@ TEST_F(Mouse_World_Test, HiddenButtonOpensTheSecretPassage) {
   for (const Wall_Set& set : Sets)
     for (const auto& f : facings)
       for (const Wall_Set& clicked : Sets) {
-        SCOPED_TRACE(std::string(set.code) + " facing " + std::to_string(f.facing) + " clicked in " + clicked.code);
+        SCOPED_TRACE(std::string(set.code) + " facing " + std::to_string(f.facing) +
+                     " clicked in " + clicked.code);
         Stand(set.code, 5, 5, f.facing);
         auto& sides = Level_Map[1][f.ahead_x][f.ahead_y];
         for (int side = 1; side <= 4; ++side) sides[side] = "02";
@@ -91,7 +92,8 @@ TEST_F(Mouse_World_Test, HiddenButtonOpensTheSecretPassage) {
         EXPECT_EQ(Pending_Score, 0);
       }
   // Another face ahead, or "04" on a side the party does not see, hides nothing.
-  for (const auto& [side, code] : std::vector<std::pair<int, const char*>>{{North, "01"}, {South, "04"}}) {
+  for (const auto& [side, code] :
+       std::vector<std::pair<int, const char*>>{{North, "01"}, {South, "04"}}) {
     Stand(Castle.code, 5, 5, North);
     for (int s = 1; s <= 4; ++s) Level_Map[1][5][4][s] = "01";
     Level_Map[1][5][4][side] = code;
@@ -119,7 +121,11 @@ TEST_F(Mouse_World_Test, DoorButtonByTheDoorsState) {
     int state, frame;
     int state_after, frame_after;
     std::vector<Posted> message;
-  } cases[] = {{1, 3, 3, 0, {}}, {2, 5, 4, 6, {}}, {3, 2, 4, 2, {}}, {4, 4, 3, 4, {}}, {5, 0, 5, 0, {Door_Locked}}};
+  } cases[] = {{1, 3, 3, 0, {}},
+               {2, 5, 4, 6, {}},
+               {3, 2, 4, 2, {}},
+               {4, 4, 3, 4, {}},
+               {5, 0, 5, 0, {Door_Locked}}};
   for (const Wall_Set& set : Sets)
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(set.code) + " state " + std::to_string(c.state));
@@ -181,16 +187,48 @@ TEST_F(Mouse_World_Test, AlcoveTakesAndPuts) {
     const char* held_after;
     std::vector<Posted> message;
   } cases[] = {
-      {"take the first item", {"00", "03", "00", "05", "00"}, "00", {"00", "00", "00", "05", "00"}, "03",
+      {"take the first item",
+       {"00", "03", "00", "05", "00"},
+       "00",
+       {"00", "00", "00", "05", "00"},
+       "03",
        {{"Small healing potion taken (1d4).", 255, 255, 255}}},
-      {"put into the first gap", {"00", "00", "00", "05", "00"}, "03", {"03", "00", "00", "05", "00"}, "00", {}},
-      {"take with an empty cursor text", {"04", "00", "00", "00", "00"}, "", {"00", "00", "00", "00", "00"}, "04",
+      {"put into the first gap",
+       {"00", "00", "00", "05", "00"},
+       "03",
+       {"03", "00", "00", "05", "00"},
+       "00",
+       {}},
+      {"take with an empty cursor text",
+       {"04", "00", "00", "00", "00"},
+       "",
+       {"00", "00", "00", "00", "00"},
+       "04",
        {{"Gold key taken.", 255, 255, 255}}},
-      {"nothing to take", {"00", "00", "00", "00", "00"}, "00", {"00", "00", "00", "00", "00"}, "00", {}},
-      {"the sword is too big", {"00", "00", "00", "00", "00"}, "01", {"00", "00", "00", "00", "00"}, "01", {Too_Big}},
-      {"full", {"02", "03", "04", "05", "06"}, "06", {"02", "03", "04", "05", "06"}, "06", {Alcove_Full}},
-      {"an unknown item stays on the cursor", {"00", "00", "00", "00", "00"}, "07",
-       {"00", "00", "00", "00", "00"}, "07", {}},
+      {"nothing to take",
+       {"00", "00", "00", "00", "00"},
+       "00",
+       {"00", "00", "00", "00", "00"},
+       "00",
+       {}},
+      {"the sword is too big",
+       {"00", "00", "00", "00", "00"},
+       "01",
+       {"00", "00", "00", "00", "00"},
+       "01",
+       {Too_Big}},
+      {"full",
+       {"02", "03", "04", "05", "06"},
+       "06",
+       {"02", "03", "04", "05", "06"},
+       "06",
+       {Alcove_Full}},
+      {"an unknown item stays on the cursor",
+       {"00", "00", "00", "00", "00"},
+       "07",
+       {"00", "00", "00", "00", "00"},
+       "07",
+       {}},
   };
   for (const Wall_Set& set : Sets)
     for (const Wall_Set& clicked : Sets)
@@ -237,8 +275,8 @@ TEST_F(Mouse_World_Test, NothingOutsideTheTables) {
                 {1, 5, 5, 5},      {1, 0, 5, West},   {1, 31, 5, East},  {1, 5, 0, North},
                 {1, 5, 31, South}, {50, 0, 0, North}};
   for (const auto& p : places) {
-    SCOPED_TRACE(std::to_string(p.level) + " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") facing " +
-                 std::to_string(p.facing));
+    SCOPED_TRACE(std::to_string(p.level) + " (" + std::to_string(p.x) + "," + std::to_string(p.y) +
+                 ") facing " + std::to_string(p.facing));
     for (int level = 0; level <= 1; ++level)
       for (const int x : {0, 31})
         for (const int y : {0, 31})
@@ -254,8 +292,9 @@ TEST_F(Mouse_World_Test, NothingOutsideTheTables) {
     Party.Facing = static_cast<std::int8_t>(p.facing);
     Held_Item = "00";
     Forget();
-    for (const auto& point : {std::pair{Castle.button_x, Castle.button_y}, std::pair{Door_Button_X, Door_Button_Y},
-                              std::pair{Castle.alcove_x, Castle.alcove_y}})
+    for (const auto& point :
+         {std::pair{Castle.button_x, Castle.button_y}, std::pair{Door_Button_X, Door_Button_Y},
+          std::pair{Castle.alcove_x, Castle.alcove_y}})
       Click(point.first, point.second);
     EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(Messages().empty());
