@@ -3,6 +3,7 @@
 #include "core/party_movement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/adventure_reader.h"
 #include "core/interface_panels.h"

@@ -1,5 +1,7 @@
 // libFuzzer target: any bytes as "Adventure.txt", read at start-up and again as
-// on F12, into fresh tables. Reads or writes outside a table fail under ASan.
+// on F12, into fresh tables, then played: doors set moving, every stair taken and
+// every movement command made from where the file put the party. Reads or writes
+// outside a table fail under ASan.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "core/adventure_reader.h"
+#include "core/doors_and_decors.h"
+#include "core/party_movement.h"
+#include "core/stairs_and_stamping.h"
 #include "core/world_state.h"
 #include "platform/headless.h"
 
@@ -52,6 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Skip_Party_Section = 1;
   Load_Adventure();
   if (fchdir(previous) != 0) abort();
+
+  for (int round = 0; round < 12; ++round) {
+    if (Level_In_Play(Party.Level))
+      for (Door& door : Doors[Party.Level]) door.Door_State = static_cast<std::int8_t>(3 + round % 2);
+    Pad_Request[round % 6] = 1;
+    Door_Sound_Geometry();
+    Animate_Doors();
+    Animate_Decors();
+    Stamp_Stairs();
+    Stamp_Alcoves();
+    headless_advance_clock(2'500);
+    Stairs_Transition();
+    Move_Party();
+  }
   close(previous);
   return 0;
 }
