@@ -1,5 +1,6 @@
 // A headless frame of the empty world (no adventure, every package that the
-// build made), to track the frame rate as the frame fills up.
+// build made) with the whole interface drawn, the cursor carrying an item over
+// a pad button, to track the frame rate as the frame fills up.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "core/game_main.h"
+#include "core/world_state.h"
 #include "platform/headless.h"
 
 namespace {
@@ -35,6 +37,8 @@ void BM_Headless_Frame(benchmark::State& state) {
   if (Game_Start() != 0) {
     state.SkipWithError("the game did not start");
   } else {
+    Held_Item = "04";
+    headless_set_mouse(475, 270);
     for (auto _ : state) {
       headless_advance_clock(13);
       benchmark::DoNotOptimize(Game_Frame());

@@ -39,6 +39,8 @@ struct Inventory_Record {
   std::int8_t Inventory_Position;  // 1..45: the entry shown in the leftmost slot
 };
 
+constexpr int Visible_Slots = 6;  // inventory entries shown at once
+
 extern Move_Pad_Record Move_Pad;
 extern Compass_Record Compass;
 extern Torch_Record Torch;
@@ -49,6 +51,8 @@ extern Inventory_Record Inventory_Bar;
 void Draw_Backdrop();
 // Render_Frame, after the frame picture: the gargoyle and the party gauge.
 void Draw_Gargoyle_Gauge();
+// Draw_Gargoyle_Gauge: the party gauge's bar, filled from the bottom by percent.
+void Draw_Vertical_Bar(float percent);
 // Render_Frame, after the panel pictures, in this order.
 void Draw_Inventory();
 void Draw_Move_Pad();

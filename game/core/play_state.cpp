@@ -32,6 +32,7 @@ Inventory_Record Inventory_Bar;
 Message_Log_Record Message_Log;
 std::int32_t Score;
 std::int16_t Pending_Score;
+Score_Timer_Record Score_Timer;
 
 std::int8_t Skip_Party_Section;
 std::uint8_t Read_Buffer[2048];
@@ -64,6 +65,7 @@ void Reset_Play_State() {
   Message_Log = {};
   Score = 0;
   Pending_Score = 0;
+  Score_Timer = {};
   Skip_Party_Section = 0;
   for (auto& b : Read_Buffer) b = 0;
   for (auto& c : List_Cursors) c = {};

@@ -2,30 +2,10 @@
 // fixed places so the composition order stands; each moves to its own file,
 // with its body, when it is built.
 #include "core/character_panels.h"
-#include "core/doors_and_decors.h"
 #include "core/interface_panels.h"
-#include "core/message_log.h"
 #include "core/mouse_interaction.h"
-#include "core/party_movement.h"
 #include "core/stairs_and_stamping.h"
 
-void Door_Sound_Geometry() {}
-void Animate_Doors() {}
-void Animate_Decors() {}
-void Draw_Gargoyle_Gauge() {}
-void Draw_Inventory() {}
-void Draw_Move_Pad() {}
-void Draw_Torch() {}
-void Draw_Compass() {}
-void Draw_Player1_Panel() {}
-void Draw_Player2_Panel() {}
-void Draw_Cursor() {}
-void Post_Message(const std::string&, int, int, int) {}
-void Draw_Messages() {}
-void Draw_Score() {}
-void Move_Party() {}
-void Handle_Mouse() {}
-void Item_Taken_Message() {}
 void Stamp_Stairs() {}
 void Stamp_Alcoves() {}
 void Stairs_Transition() {}

@@ -146,3 +146,9 @@ void Place_Fixed_Decors();
 inline bool Level_In_Table(int level) { return level >= 0 && level < Level_Count; }
 inline bool Cell_In_Map(int x, int y) { return x >= 0 && x < Map_Size && y >= 0 && y < Map_Size; }
 inline bool Slot_In_Table(int slot) { return slot >= 0 && slot < Slot_Count; }
+// Whether a level is one the party can stand on (1..50).
+inline bool Level_In_Play(int level) { return level >= 1 && level < Level_Count; }
+// The slots 1..n that every object scan visits, n kept inside the tables.
+inline int Slots_Scanned() {
+  return Objects_Per_Level < 0 ? 0 : (Objects_Per_Level < Slot_Count ? Objects_Per_Level : Slot_Count - 1);
+}

@@ -29,7 +29,9 @@ std::vector<Headless_Text> Text_Log;
 // ---- Controls of headless.h --------------------------------------------------
 
 void headless_set_key(int scan_code, bool down) {
-  if (scan_code >= 0 && scan_code < 256) Scripted_Keys[static_cast<std::size_t>(scan_code)] = down;
+  if (scan_code < 0 || scan_code >= 256) return;
+  if (down && !Scripted_Keys[static_cast<std::size_t>(scan_code)]) Key_Latch_Press(scan_code);
+  Scripted_Keys[static_cast<std::size_t>(scan_code)] = down;
 }
 
 void headless_set_mouse(int x, int y) {

@@ -23,6 +23,9 @@ constexpr Key_Map Keys[] = {
 };
 
 std::array<bool, 256> Key_Held{};
+// Keys pressed since the last poll: a tap that is over before the poll still
+// reads as held at that one poll, so it is never lost.
+std::array<bool, 256> Key_Pressed{};
 
 bool Mouse_Started = false;
 bool Mouse_Taken = true;
@@ -38,21 +41,37 @@ int Clamp_Y(int y) { return std::clamp(y, 0, Screen_Height - 1); }
 
 // ---- Keyboard ------------------------------------------------------------------
 
-int kbd_init() { return Headless_Fails(Headless_Failure::Keyboard) ? 0 : 1; }
+int kbd_init() {
+  if (Headless_Fails(Headless_Failure::Keyboard)) return 0;
+  Key_Pressed.fill(false);
+  return 1;
+}
+
+void Key_Latch_Press(int scan_code) {
+  if (scan_code >= 0 && scan_code < 256) Key_Pressed[static_cast<std::size_t>(scan_code)] = true;
+}
+
+void Keyboard_Handle_Event(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return;
+  for (const Key_Map& key : Keys)
+    if (key.sdl == event.key.keysym.scancode) Key_Latch_Press(key.scan_code);
+}
 
 void kbd_poll() {
   Headless_Count_Poll();
   if (headless_enabled()) {
     for (int code = 0; code < 256; ++code)
       Key_Held[static_cast<std::size_t>(code)] = Headless_Key_Down(code);
-    return;
+  } else {
+    Pump_Events();
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    Key_Held.fill(false);
+    for (const Key_Map& key : Keys)
+      if (key.sdl < count) Key_Held[static_cast<std::size_t>(key.scan_code)] = state[key.sdl] != 0;
   }
-  Pump_Events();
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  Key_Held.fill(false);
-  for (const Key_Map& key : Keys)
-    if (key.sdl < count) Key_Held[static_cast<std::size_t>(key.scan_code)] = state[key.sdl] != 0;
+  for (std::size_t code = 0; code < Key_Held.size(); ++code) Key_Held[code] = Key_Held[code] || Key_Pressed[code];
+  Key_Pressed.fill(false);
 }
 
 int kbd_down(int scan_code) {
@@ -60,7 +79,10 @@ int kbd_down(int scan_code) {
   return Key_Held[static_cast<std::size_t>(scan_code)] ? 128 : 0;
 }
 
-void kbd_shutdown() { Key_Held.fill(false); }
+void kbd_shutdown() {
+  Key_Held.fill(false);
+  Key_Pressed.fill(false);
+}
 
 // ---- Mouse ---------------------------------------------------------------------
 

@@ -125,7 +125,8 @@ void snd_shutdown();
 int kbd_init();
 // Main's present gate: takes the state of all keys.
 void kbd_poll();
-// 128 while the key (a scan code above) was held at the last poll, else 0.
+// 128 while the key (a scan code above) was held at the last poll, or went down
+// since the poll before it (a tap between two polls reads as held at one poll); else 0.
 int kbd_down(int scan_code);
 void kbd_shutdown();
 

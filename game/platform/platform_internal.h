@@ -20,6 +20,10 @@ void Pump_Events();
 void Handle_Event(const SDL_Event& event);
 // Input facility: takes the mouse's part of an event (motion).
 void Mouse_Handle_Event(const SDL_Event& event);
+// Input facility: takes a key press of an event, latched until the next poll.
+void Keyboard_Handle_Event(const SDL_Event& event);
+// A key went down (an event, or a scripted press): it reads as held at the next poll.
+void Key_Latch_Press(int scan_code);
 // The display, when a window is made: applies the mouse's taken or released state.
 void Mouse_Apply_Capture();
 

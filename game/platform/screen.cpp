@@ -122,6 +122,9 @@ void Handle_Event(const SDL_Event& event) {
         Create_Renderer();
       }
       break;
+    case SDL_KEYDOWN:
+      Keyboard_Handle_Event(event);
+      break;
     default:
       Mouse_Handle_Event(event);
       break;

@@ -4,6 +4,7 @@
 #include "core/adventure_reader.h"
 #include "core/party_movement.h"
 #include "core/world_state.h"
+#include "view/first_person_view.h"
 #include "running_game.h"
 
 namespace {
@@ -34,8 +35,9 @@ TEST_F(Debug_Overlay, LabelsAndValues) {
   Party.Walking_Count = 1;
   Dummy_line = "0";
   Debug_line02 = "44";
+  Wallstring = "1020110";  // whatever view an earlier test drew last
   const char* expected[] = {"Party X :7",      "Party Y :-3",     "Party L :12",     "Backdrop:2",
-                            "Wallstring:",     "Press Up:128",    "Walking :1",      "Dummy_line:0",
+                            "Wallstring:1020110", "Press Up:128",    "Walking :1",      "Dummy_line:0",
                             "Debug_line01:",   "Debug_line02:44", "Debug_line03:",   "Debug_line04:",
                             "Debug_line05:",   "Debug_line06:",   "Debug_line07:",   "Debug_line08:",
                             "Debug_line09:",   "Debug_line10:",   "Debug_line11:",   "Debug_line12:",

@@ -2,6 +2,7 @@
 // mouse button, the lost screen and the start-up failures.
 #include <algorithm>
 #include <csignal>
+#include <vector>
 
 #include "core/adventure_reader.h"
 #include "core/message_log.h"
@@ -54,7 +55,15 @@ TEST_F(Game_Frame_Test, CompositionOrder) {
   EXPECT_EQ(std::make_tuple(three->x, three->y, three->mode), std::make_tuple(0, 365, 2));
   EXPECT_EQ(std::make_tuple(four->x, four->y, four->mode), std::make_tuple(0, 0, 2));
 
-  const auto& texts = headless_text_log();
+  // The panels' and the score's texts come first; the status texts follow them.
+  const auto& all_texts = headless_text_log();
+  const auto status = std::find_if(all_texts.begin(), all_texts.end(),
+                                   [](const Headless_Text& t) { return t.text.starts_with("Mouse X:"); });
+  ASSERT_NE(status, all_texts.end());
+  for (const char* earlier : {"Player2", "0000000"})
+    EXPECT_TRUE(std::any_of(all_texts.begin(), status, [earlier](const Headless_Text& t) { return t.text == earlier; }))
+        << earlier << " is drawn before the status texts";
+  const std::vector<Headless_Text> texts(status, all_texts.end());
   ASSERT_GE(texts.size(), 5u);
   const Colour red = rgb(255, 0, 0);
   EXPECT_EQ(std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour),
@@ -71,6 +80,33 @@ TEST_F(Game_Frame_Test, CompositionOrder) {
     for (int x = 5; x < 120; ++x) red_pixels += (headless_screen_pixel(x, y) & 0xFF0000) == 0xFF0000;
   EXPECT_GT(red_pixels, 0);
   EXPECT_EQ(headless_screen_pixel(300, 300), 0x0000FFu);
+}
+
+// The cursor, with the item it carries, is the frame's last picture: it lies over
+// the panels, the status texts and the debug column.
+TEST_F(Game_Frame_Test, CursorIsDrawnLast) {
+  const auto hand_bmp = Solid_Bmp(12, 12, 0xE0C0A0);
+  const auto key_bmp = Solid_Bmp(6, 6, 0xFFD700);
+  Sprite* hand = spr_load_mem(hand_bmp.data(), hand_bmp.size());
+  Sprite* key = spr_load_mem(key_bmp.data(), key_bmp.size());
+  Sprite_Table[5] = hand;
+  Sprite_Table[10'400] = key;
+  Held_Item = "04";
+  headless_set_mouse(432, 6);  // on the debug column's first line
+  Frame();
+  Frame();  // the mouse is read at the start of a frame, after the poll of the one before
+  headless_record_draws(true);
+  headless_clear_logs();
+  Frame();
+  const auto& draws = headless_draw_log();
+  ASSERT_GE(draws.size(), 2u);
+  const Headless_Draw& last = draws.back();
+  const Headless_Draw& before = draws[draws.size() - 2];
+  EXPECT_EQ(std::make_tuple(before.sprite, before.x, before.y, before.mode), std::make_tuple(hand, 432, 6, 1));
+  EXPECT_EQ(std::make_tuple(last.sprite, last.x, last.y, last.mode), std::make_tuple(key, 432, 6, 1));
+  for (int y = 6; y < 18; ++y)
+    for (int x = 432; x < 444; ++x)
+      EXPECT_EQ(headless_screen_pixel(x, y), x < 438 && y < 12 ? 0xFFD700u : 0xE0C0A0u) << x << "," << y;
 }
 
 // The frame is presented, and the input polled, only when 3 ms have passed

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core_fixtures.h"
 
@@ -57,6 +59,45 @@ TEST(Replay_Program, BadScriptEndsWithCodeTwo) {
   std::filesystem::create_directory(folder.Path / "game");
   EXPECT_EQ(Run_Replay(folder.Path, "frames 2\nkey SPACE down\n").exit_code, 2);
   EXPECT_EQ(Run_Replay(folder.Path, "frames 2\n", "missing").exit_code, 2);
+}
+
+// The mouse alone plays the tour of docs/: scroll, take from a slot and from the
+// alcove, fill two hands, turn, open the door by its button, walk through with
+// the pad and find the secret passage. Each state block is checked in turn.
+TEST(Replay_Program, MouseOnlyTour) {
+  Temp_Folder folder;
+  std::filesystem::create_directory(folder.Path / "game");
+  std::filesystem::copy_file(std::string(GRVK_SOURCE_DIR) + "/docs/mouse_tour_Adventure.txt",
+                             folder.Path / "game" / "Adventure.txt");
+  const std::string script = Read_File(std::string(GRVK_SOURCE_DIR) + "/docs/mouse_tour.replay");
+  ASSERT_EQ(script.find("key "), std::string::npos) << "no keys: the mouse alone";
+  ASSERT_EQ(script.find("tap "), std::string::npos);
+  const Run_Result run = Run_Replay(folder.Path, script);
+  ASSERT_EQ(run.exit_code, 0);
+
+  std::vector<std::string> blocks;
+  for (std::size_t at = run.out.find("party.x "); at != std::string::npos;) {
+    const std::size_t next = run.out.find("party.x ", at + 1);
+    blocks.push_back(run.out.substr(at, next - at));
+    at = next;
+  }
+  const std::vector<std::vector<std::string>> expected = {
+      {"held_item 02\n", "inventory.3 03\n", "inventory.6 06\n"},  // entry 2 from the scrolled bar
+      {"held_item 00\n", "hand.P2L 02\n"},
+      {"held_item 05\n", "log.1 Copper key taken.\n", "log.2 Lockpicking tools taken.\n"},
+      {"held_item 00\n", "hand.P1R 05\n", "party.facing 1\n", "door.1 1 0\n"},
+      {"party.x 5\n", "party.facing 4\n", "door.1 2 5\n"},
+      {"party.x 7\n", "wall.ahead 04\n", "score 0\n"},
+      {"party.x 7\n", "wall.ahead 00\n", "log.1 You just discovered a secret passage.\n"},
+      {"party.x 8\n", "party.y 12\n", "score 45\n"},
+  };
+  ASSERT_EQ(blocks.size(), expected.size()) << run.out;
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (const std::string& line : expected[i])
+      EXPECT_NE(blocks[i].find(line), std::string::npos) << "state " << i + 1 << ": " << line << blocks[i];
+  EXPECT_EQ(blocks[0].find("inventory.2 "), std::string::npos);
+  for (const char* shot : {"mouse_tour_1.png", "mouse_tour_2.png", "mouse_tour_3.png"})
+    EXPECT_TRUE(std::filesystem::exists(folder.Path / shot)) << shot;
 }
 
 }  // namespace

@@ -36,6 +36,27 @@ TEST_F(Input, KeysAreSeenAtTheNextPoll) {
   EXPECT_EQ(kbd_down(256), 0);
 }
 
+// A key pressed and released between two polls reads as held at the next poll
+// and only there; a key held across polls reads as held while it is held.
+TEST_F(Input, ATapBetweenPollsIsHeldForOnePoll) {
+  headless_set_key(Key_Keypad4, true);
+  headless_set_key(Key_Keypad4, false);
+  EXPECT_EQ(kbd_down(Key_Keypad4), 0);
+  kbd_poll();
+  EXPECT_EQ(kbd_down(Key_Keypad4), 128);
+  kbd_poll();
+  EXPECT_EQ(kbd_down(Key_Keypad4), 0);
+
+  headless_set_key(Key_Keypad9, true);
+  for (int poll = 0; poll < 3; ++poll) {
+    kbd_poll();
+    EXPECT_EQ(kbd_down(Key_Keypad9), 128) << poll;
+  }
+  headless_set_key(Key_Keypad9, false);
+  kbd_poll();
+  EXPECT_EQ(kbd_down(Key_Keypad9), 0) << "a release after a held poll is seen at once";
+}
+
 TEST_F(Input, MouseStaysOnTheScreen) {
   struct Case {
     int x, y, want_x, want_y;
