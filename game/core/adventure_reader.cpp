@@ -46,7 +46,9 @@ void Take_Token(std::int8_t& field, const std::string& text, std::initializer_li
   }
 }
 
-// The five party lines; a value outside the world's range is not taken.
+// The five party lines. A position on the map's edge (0 or 31) is taken as read:
+// movement brings it onto the floor. A value off the map, or a level or facing the
+// party cannot take, is not taken.
 void Read_Party(File* file) {
   std::string lines[5];
   for (auto& line : lines) line = file_read_line(file);
@@ -55,8 +57,8 @@ void Read_Party(File* file) {
   const std::int32_t y = str_to_int(Column_Text(lines[2], 12, 2));
   const std::int32_t facing = str_to_int(Column_Text(lines[3], 11, 1));
   if (In_Range(level, 1, 50)) Party.Level = Byte(level);
-  if (In_Range(x, 1, 30)) Party.X = Byte(x);
-  if (In_Range(y, 1, 30)) Party.Y = Byte(y);
+  if (In_Range(x, 0, Map_Size - 1)) Party.X = Byte(x);
+  if (In_Range(y, 0, Map_Size - 1)) Party.Y = Byte(y);
   if (In_Range(facing, North, East)) Party.Facing = Byte(facing);
   if (Level_In_Table(Party.Level)) Current_Wallset = Level_Set[Party.Level].Str();
 }

@@ -4,8 +4,4 @@
 #include "core/character_panels.h"
 #include "core/interface_panels.h"
 #include "core/mouse_interaction.h"
-#include "core/stairs_and_stamping.h"
 
-void Stamp_Stairs() {}
-void Stamp_Alcoves() {}
-void Stairs_Transition() {}

@@ -1,4 +1,5 @@
 // The files facility: the adventure reader's open, line and byte reads.
+#include <cerrno>
 #include <cstdio>
 #include <set>
 
@@ -20,16 +21,12 @@ std::set<File*>& Open_Files() {
 
 File* file_open_rw(const char* path) {
   std::FILE* f = std::fopen(path, "r+b");
-  if (!f) {
-    // Create it only when it is missing; "w+" on an existing file would empty it.
-    std::FILE* probe = std::fopen(path, "rb");
-    if (probe) {
-      std::fclose(probe);
-      return nullptr;  // exists but cannot be opened for writing
-    }
-    f = std::fopen(path, "w+b");
-    if (!f) return nullptr;
-  }
+  // A file that may be read but not written (or lies in a read-only folder) is
+  // still read: the game never writes it.
+  if (!f) f = std::fopen(path, "rb");
+  // Created only when it is missing; "x" never empties one that appeared meanwhile.
+  if (!f && errno == ENOENT) f = std::fopen(path, "w+bx");
+  if (!f) return nullptr;
   File* file = new File{f};
   Open_Files().insert(file);
   return file;

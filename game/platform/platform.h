@@ -144,7 +144,8 @@ void mouse_shutdown();
 
 // ---- Files -------------------------------------------------------------------
 
-// The adventure reader: opens for reading and writing, creating an empty file; null on failure.
+// The adventure reader: opens for reading and writing, or for reading alone when the
+// file cannot be written; creates an empty file only when it is missing; null on failure.
 File* file_open_rw(const char* path);
 int file_eof(File* file);
 // One 8-bit line; it ends at CR, LF, CR LF, a zero byte or the end of the file.

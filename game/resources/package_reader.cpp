@@ -186,13 +186,12 @@ Package_Block Load(std::FILE* file, std::int64_t data_start, const Package_Direc
   bool sound = Read_Exact(file, scratch, stored_size);
   if (sound) {
     if (!cipher_key.empty()) RC4_Crypt(scratch, static_cast<std::int64_t>(stored_size), cipher_key);
-    sound = crc32(0L, scratch, static_cast<uInt>(stored_size)) == entry.Crc32 &&
-            Unpacked_Size(scratch, stored_size) == entry.Full_Size;
+    sound = crc32(0L, scratch, static_cast<uInt>(stored_size)) == entry.Crc32;
   }
   std::uint8_t* block = sound ? Package_Alloc(full_size) : nullptr;
   if (block != nullptr) {
-    std::int32_t written = Unpack_Block(scratch, stored_size, block, full_size);
-    if (written == 0 || static_cast<std::size_t>(written) != full_size) {
+    // A stream may write less than the full size (the rest stays zero), never more.
+    if (Unpack_Block(scratch, stored_size, block, full_size) == 0) {
       Package_Free(block);
       block = nullptr;
     }

@@ -15,7 +15,7 @@ constexpr std::size_t Packed_Block_Header_Size = 10;
 std::int32_t Unpack_Block(const void* block, std::size_t block_length, void* output,
                           std::size_t capacity);
 
-// The package reader and the writer: the unpacked-size field of a block that starts
+// The packer and its tests: the unpacked-size field of a block that starts
 // with "JC", else 0.
 std::uint32_t Unpacked_Size(const void* block, std::size_t block_length);
 

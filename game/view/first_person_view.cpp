@@ -58,10 +58,12 @@ void Draw_Doors(const View_Cell& cell, int face_on) {
   if (!View_Wallset_Ok(cell.Set)) return;
   const View_Position_Row& row = *cell.Row;
   For_Each_On_Cell(Doors, cell, [&](const Door& door) {
-    if (door.Door_Orientation != face_on || door.Door_Kind == "00" || !View_Code_Ok(door.Door_Kind))
-      return;
-    Draw_Picture(View_Id(1).Text(cell.Set).Text(door.Door_Kind).Code(row.Code).Number(door.Door_Frame).Id(),
-                 row.Door);
+    if (door.Door_Orientation != face_on || door.Door_Kind == "00") return;
+    // A kind that is not two digits names no door picture (an empty one would name
+    // a stair's), but the door is there: its overlay still shows.
+    if (View_Code_Ok(door.Door_Kind))
+      Draw_Picture(View_Id(1).Text(cell.Set).Text(door.Door_Kind).Code(row.Code).Number(door.Door_Frame).Id(),
+                   row.Door);
     if (row.Has_No_Button && door.Door_Button == 0)
       Draw_Picture(Door_Fixed_Id(cell.Set, row.Ahead), row.No_Button);
   });

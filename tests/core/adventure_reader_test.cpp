@@ -120,7 +120,7 @@ TEST_F(Adventure_Reader, ReloadKeepsThePartyAndWhatLeftTheFile) {
 
 TEST_F(Adventure_Reader, FieldsAndTokens) {
   Adventure_Text adventure;
-  // "0A" reads as 0, which is not taken.
+  // "0A" reads as 0: the edge row, taken as read.
   adventure.Party = {"Start Level:$F", "Position X: 8", "Position Y:0A", "Direction:2"};
   adventure.Doors = {"01:001:05:07:H:wB:Lo:02", "01:001:06:08:X:zz:qq:03"};
   adventure.Alcoves = {"01:002:03:03:fQ:99.01.00.00.05"};
@@ -128,7 +128,7 @@ TEST_F(Adventure_Reader, FieldsAndTokens) {
 
   EXPECT_EQ(Party.Level, 15);
   EXPECT_EQ(Party.X, 8);
-  EXPECT_EQ(Party.Y, 2);
+  EXPECT_EQ(Party.Y, 0);
   EXPECT_EQ(Party.Facing, South);
   const Door& door = Doors[1][1];
   EXPECT_EQ(door.X, 6) << "numbers of the second line are stored";
@@ -140,11 +140,40 @@ TEST_F(Adventure_Reader, FieldsAndTokens) {
   EXPECT_EQ(Alcoves[1][2].Items[0], "99") << "items are stored as read";
 }
 
+// The map's edge cells, 0 and 31, are taken as read; the first frame brings the
+// party onto the floor beside them. Values off the map, and a level or a facing
+// the party cannot take, are refused.
+TEST_F(Adventure_Reader, PartyPositionOnTheEdgeAndBeyond) {
+  const struct {
+    const char* level;
+    const char* x;
+    const char* y;
+    const char* facing;
+    int read_x, read_y, read_level, read_facing;
+  } cases[] = {
+      {"03", "31", "00", "4", 31, 0, 3, East},   {"50", "00", "31", "3", 0, 31, 50, West},
+      {"03", "32", "-1", "4", 2, 2, 3, East},    {"00", "05", "05", "0", 5, 5, 1, North},
+      {"51", "05", "05", "5", 5, 5, 1, North},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + "," + c.y);
+    Create_World_Tables();
+    Init_New_Game();
+    Init_World();
+    Adventure_Text adventure;
+    adventure.Party = {std::string("Start Level:") + c.level, std::string("Position X:") + c.x,
+                       std::string("Position Y:") + c.y, std::string("Direction:") + c.facing};
+    Load(adventure.Text());
+    EXPECT_EQ(std::make_tuple(Party.X, Party.Y, Party.Level, Party.Facing),
+              std::make_tuple(c.read_x, c.read_y, c.read_level, c.read_facing));
+  }
+}
+
 // Values the world has no place for: list lines are read whole and dropped,
 // party values are not taken, and reading goes on with the next line.
 TEST_F(Adventure_Reader, ValuesOutsideTheTablesAreDropped) {
   Adventure_Text adventure;
-  adventure.Party = {"Start Level:51", "Position X:31", "Position Y:-3", "Direction:5"};
+  adventure.Party = {"Start Level:51", "Position X:32", "Position Y:-3", "Direction:5"};
   adventure.Doors = {"51:001:05:07:H:wB:uL:01", "-1:001:05:07:H:wB:uL:01",
                      "01:101:05:07:H:wB:uL:01", "01:999:05:07:H:wB:uL:01",
                      "01:$FF:05:07:H:wB:uL:01", "01:002:05:07:H:wB:uL:01"};

@@ -342,3 +342,25 @@ TEST_F(Movement_Test, EdgesAndPositionsOutsideTheFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace core_test;
+
+// An adventure that starts the party on the map's edge: it stands on the floor
+// beside it from the first frame on.
+TEST(Movement_Start, ThePartyStartingOnTheEdgeIsPlacedOnTheFloor) {
+  Temp_Folder folder;
+  Quiet_Headless();
+  Adventure_Text adventure;
+  adventure.Party = {"Start Level:01", "Position X:31", "Position Y:00", "Direction:1"};
+  Write_File("Adventure.txt", adventure.Text());
+  ASSERT_EQ(Game_Start(), 0);
+  EXPECT_EQ(std::make_tuple(Party.X, Party.Y), std::make_tuple(31, 0));
+  headless_advance_clock(13);
+  Game_Frame();
+  EXPECT_EQ(std::make_tuple(Party.X, Party.Y), std::make_tuple(30, 1));
+  Shutdown_Libraries();
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,66 @@ TEST(Replay_Program, MouseOnlyTour) {
   EXPECT_EQ(blocks[0].find("inventory.2 "), std::string::npos);
   for (const char* shot : {"mouse_tour_1.png", "mouse_tour_2.png", "mouse_tour_3.png"})
     EXPECT_TRUE(std::filesystem::exists(folder.Path / shot)) << shot;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace core_test;
+
+// The state blocks that a script printed, each as its key value lines.
+std::vector<std::map<std::string, std::string>> State_Blocks(const std::string& out) {
+  std::vector<std::map<std::string, std::string>> blocks;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const auto space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    if (key == "party.x") blocks.emplace_back();
+    if (!blocks.empty()) blocks.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
+  }
+  return blocks;
+}
+
+// The committed walk through the small test level, run by the built program.
+TEST(Replay_Program, WalkThroughTheTestLevel) {
+  Temp_Folder folder;
+  std::filesystem::create_directory(folder.Path / "game");
+  const std::filesystem::path data = std::filesystem::path(GRVK_SOURCE_DIR) / "tests/core/data";
+  std::filesystem::copy_file(data / "walk_level" / "Adventure.txt", folder.Path / "game" / "Adventure.txt");
+  const Run_Result run = Run_Replay(folder.Path, Read_File(data / "walk_level.replay"));
+  ASSERT_EQ(run.exit_code, 0);
+
+  const struct {
+    const char* where;
+    const char* x;
+    const char* y;
+    const char* level;
+    const char* facing;
+    const char* log;
+    const char* wall_ahead;
+  } expected[] = {
+      {"start", "5", "10", "1", "1", "", "01"},
+      {"into the wall", "5", "10", "1", "1", "You can't go that way.", "01"},
+      {"against the door", "5", "10", "1", "4", "The door is closed.", "00"},
+      {"on the stair", "5", "10", "1", "2", "Going UP...", "99"},
+      {"arrived above", "10", "10", "2", "1", "Going UP...", "99"},
+      {"back below", "5", "10", "1", "1", "Going DOWN...", "01"},
+  };
+  const auto blocks = State_Blocks(run.out);
+  ASSERT_EQ(blocks.size(), std::size(expected));
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const auto& e = expected[i];
+    auto block = blocks[i];
+    SCOPED_TRACE(e.where);
+    EXPECT_EQ(block["party.x"], e.x);
+    EXPECT_EQ(block["party.y"], e.y);
+    EXPECT_EQ(block["party.level"], e.level);
+    EXPECT_EQ(block["party.facing"], e.facing);
+    EXPECT_EQ(block["log.1"], e.log);
+    EXPECT_EQ(block["wall.ahead"], e.wall_ahead);
+  }
+  EXPECT_EQ(blocks[2].at("door.1"), "1 0") << "the door stays closed";
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -63,6 +67,43 @@ TEST_F(Files, OpenCreatesAMissingFileAndNeverEmptiesOne) {
   EXPECT_EQ(file_read(existing, buffer, 32), 0);
   file_shutdown();  // closes what is still open
   EXPECT_EQ(std::filesystem::file_size(path), 10u);
+}
+
+// Runs check where file permissions hold (they do not bind root): its result.
+bool Unprivileged(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file that cannot be written is read all the same; a missing one in a folder
+// that cannot be written is not created.
+TEST_F(Files, ReadOnlyFilesAreReadAndNothingIsCreatedInAReadOnlyFolder) {
+  Write("line one\r\nline two");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  EXPECT_TRUE(Unprivileged([this] {
+    File* file = file_open_rw(path.c_str());
+    const bool read = file && file_read_line(file) == "line one" && file_read_line(file) == "line two";
+    file_close(file);
+    return read;
+  }));
+
+  const auto folder = path.string() + "_folder";
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+  const auto missing = folder + "/Adventure.txt";
+  EXPECT_TRUE(Unprivileged([&] { return file_open_rw(missing.c_str()) == nullptr; }));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Files, FailuresGiveNullAndNullIsHarmless) {

@@ -213,6 +213,28 @@ TEST_P(Package_Reader_Test, DeleteInPlace) {
   EXPECT_EQ(std::filesystem::file_size(Path("New.bin")), 0u);
 }
 
+// A packed entry whose stream writes less than the full size loads into a block of
+// the full size whose rest stays zero, whatever the header's size when it has no check.
+TEST_P(Package_Reader_Test, ShortStreamsLoadZeroFilledToTheFullSize) {
+  const Bytes a = Bit_Stream().Width_8().Literal('a').End().Block(12, 0);
+  const Bytes a_unsized = Bit_Stream().Width_8().Literal('a').End().Block(0, 0);
+  const struct {
+    const char* name;
+    Bytes block;
+    std::uint64_t full_size;
+    std::string loaded;
+  } cases[] = {
+      {"checked block, three bytes short", Worked_Block, 12, std::string("abcabcabc\0\0\0", 12)},
+      {"header size of the full size, no check", a, 12, std::string("a") + std::string(11, '\0')},
+      {"header size 0, no check", a_unsized, 5, std::string("a") + std::string(4, '\0')},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write({Sound_Entry("A.bmp", c.block, 1, c.full_size)});
+    const Bytes loaded = Load(path, "A.bmp");
+    EXPECT_EQ(std::string(loaded.begin(), loaded.end()), c.loaded) << c.name;
+  }
+}
+
 // Damaged directories and data fail the call instead of reading, writing or
 // allocating beyond the file.
 TEST_P(Package_Reader_Test, DamagedPackages) {
@@ -242,10 +264,12 @@ TEST_P(Package_Reader_Test, DamagedPackages) {
       {"data beyond the end", {raw}, std::nullopt, 1, false},
       {"offset beyond the end", {with(raw, [](Entry_Spec& e) { e.Data_Offset = 1; })}, std::nullopt, 0, false},
       {"stored and full sizes differ", {with(raw, [](Entry_Spec& e) { e.Full_Size = 4; })}, std::nullopt, 0, true},
-      {"unpacked size differs from the full size",
-       {with(packed, [](Entry_Spec& e) { e.Full_Size = 12; })}, std::nullopt, 0, true},
-      {"bytes written differ from the full size",
-       {Sound_Entry("A.bmp", Bit_Stream().Width_8().Literal('a').End().Block(12, 0), 1, 12)}, std::nullopt, 0, true},
+      {"stream writes past the full size", {with(packed, [](Entry_Spec& e) { e.Full_Size = 8; })}, std::nullopt, 0, true},
+      {"check word fails", {Sound_Entry("A.bmp", Bit_Stream().Width_8().Literal('a').End().Block(1, 7), 1, 4)},
+       std::nullopt, 0, true},
+      {"check range beyond the full size",
+       {Sound_Entry("A.bmp", Bit_Stream().Width_8().Literal('a').End().Block(20, 7), 1, 12)}, std::nullopt, 0, true},
+      {"stream writes no byte", {Sound_Entry("A.bmp", Bit_Stream().End().Block(0, 0), 1, 4)}, std::nullopt, 0, true},
       {"packed entry too short for a header", {Sound_Entry("A.bmp", Bytes{0x4A, 0x43, 1}, 1, 1)}, std::nullopt, 0, true},
   };
   for (const Case& c : cases) {

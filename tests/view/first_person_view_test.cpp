@@ -353,11 +353,13 @@ TEST_F(View_Test, Door_Kinds_And_Frames_Name_The_Door_Picture) {
       {"02", "02", 6, {Keyed(10'202'046, 100, 105), overlay}},
       {"03", "01", 5, {Keyed(10'301'045, 100, 105), Keyed(10'300'001, 268, 105)}},
       {"02", "01", 7, {overlay}},  // no picture for frame 7; the overlay still follows the door
-      // Not drawn, and neither is the overlay: kind "00", a kind that is not two
-      // digits (an empty kind would name a stair picture), a set without doors.
+      // A kind that is not two digits draws no picture (an empty kind would name
+      // a stair picture), but the overlay of the door without a button stays.
+      {"02", "", 1, {overlay}},
+      {"02", "0A", 1, {overlay}},
+      {"03", "", 2, {Keyed(10'300'001, 268, 105)}},
+      // Not drawn, and neither is the overlay: kind "00", a set without doors.
       {"02", "00", 1, {}},
-      {"02", "", 1, {}},
-      {"02", "0A", 1, {}},
       {"", "01", 1, {}},
       {"01", "01", 1, {}},
   };
