@@ -23,7 +23,8 @@ std::vector<Game_State> States(const std::string& out) {
     const std::size_t space = line.find(' ');
     const std::string key = line.substr(0, space);
     if (key == "party.x") states.emplace_back();
-    if (!states.empty()) states.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
+    if (!states.empty())
+      states.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
   }
   return states;
 }
@@ -48,16 +49,39 @@ const std::vector<Expected> Playthrough = {
     {"the hall's door stops the party", 1, 5, 21, 1, {{"door.3", "1 0"}}, "The door is closed."},
     {"its button opened it", 1, 5, 21, 1, {{"door.3", "2 5"}}, nullptr},
     {"through it to the crossing", 1, 5, 14, 1, {}, nullptr},
-    {"the tools taken from the alcove", 1, 2, 14, 3, {{"held_item", "02"}}, "Lockpicking tools taken."},
-    {"the tools put into the inventory", 1, 2, 14, 3, {{"held_item", "00"}, {"inventory.4", "02"}}, nullptr},
+    {"the tools taken from the alcove",
+     1,
+     2,
+     14,
+     3,
+     {{"held_item", "02"}},
+     "Lockpicking tools taken."},
+    {"the tools put into the inventory",
+     1,
+     2,
+     14,
+     3,
+     {{"held_item", "00"}, {"inventory.4", "02"}},
+     nullptr},
     {"a fake wall ahead", 1, 2, 12, 1, {{"wall.ahead", "05"}}, nullptr},
     {"through it to the stair down", 1, 2, 8, 1, {{"wall.ahead", "99"}}, nullptr},
     {"in the dungeon cellars", 2, 5, 19, 1, {}, "Going DOWN..."},
     {"back up on the ground floor", 1, 2, 8, 2, {}, "Going UP..."},
     {"the corridor's end", 1, 20, 14, 4, {{"wall.ahead", "04"}}, nullptr},
-    {"the secret passage open", 1, 20, 14, 4, {{"wall.ahead", "00"}, {"score", "45"}},
+    {"the secret passage open",
+     1,
+     20,
+     14,
+     4,
+     {{"wall.ahead", "00"}, {"score", "45"}},
      "You just discovered a secret passage."},
-    {"the gold key from the treasure alcove", 1, 29, 14, 4, {{"held_item", "04"}}, "Gold key taken."},
+    {"the gold key from the treasure alcove",
+     1,
+     29,
+     14,
+     4,
+     {{"held_item", "04"}},
+     "Gold key taken."},
 };
 
 TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
@@ -65,7 +89,8 @@ TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
   const fs::path game = folder.Path / "game";
   fs::create_directory(game);
   for (const auto& entry : fs::directory_iterator(GRVK_RUN_DIR))
-    if (entry.path().extension() == ".bin") fs::copy_file(entry.path(), game / entry.path().filename());
+    if (entry.path().extension() == ".bin")
+      fs::copy_file(entry.path(), game / entry.path().filename());
   const fs::path demo = fs::path(GRVK_SOURCE_DIR) / "docs" / "demo";
   fs::copy_file(demo / "Adventure.txt", game / "Adventure.txt");
   // GRVK_DEMO_SHOTS_DIR=$PWD/docs/demo/shots refreshes the README's shots.
@@ -74,10 +99,10 @@ TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
   fs::create_directories(shots);
 
   const fs::path out_path = folder.Path / "out.txt";
-  const std::string command = "cd '" + shots.string() +
-                              "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + GRVK_BIN_DIR +
-                              "/grvk_replay' '" + game.string() + "' '" +
-                              (demo / "playthrough.replay").string() + "' > '" + out_path.string() + "'";
+  const std::string command =
+      "cd '" + shots.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+      GRVK_BIN_DIR + "/grvk_replay' '" + game.string() + "' '" +
+      (demo / "playthrough.replay").string() + "' > '" + out_path.string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "grvk_replay failed";
 
@@ -97,10 +122,10 @@ TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
     }
     if (e.Message) EXPECT_TRUE(Logged(s, e.Message)) << e.Message;
   }
-  for (const char* shot : {"01_hall.png", "02_door.png", "03_door_open.png", "04_alcove.png",
-                           "05_item_taken.png", "06_fake_wall.png", "07_stairs_down.png",
-                           "08_cellars.png", "09_stairs_up.png", "10_secret_wall.png",
-                           "11_secret_open.png", "12_treasure.png"})
+  for (const char* shot :
+       {"01_hall.png", "02_door.png", "03_door_open.png", "04_alcove.png", "05_item_taken.png",
+        "06_fake_wall.png", "07_stairs_down.png", "08_cellars.png", "09_stairs_up.png",
+        "10_secret_wall.png", "11_secret_open.png", "12_treasure.png"})
     EXPECT_EQ(Read_File(shots / shot).substr(0, 4), "\x89PNG") << shot;
 }
 

@@ -1,6 +1,8 @@
 // The demo adventure: its text has the editor's form, the game's own reader
 // takes it into the tables, and those tables hold what the demo promises; the
 // install rule never overwrites someone's own adventure.
+#include "demo_adventure.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,7 +17,6 @@
 #include "adventure_text.h"
 #include "core/adventure_reader.h"
 #include "core/world_state.h"
-#include "demo_adventure.h"
 #include "demo_install.h"
 #include "platform/headless.h"
 #include "resources/resource_tables.h"
@@ -28,8 +29,8 @@ namespace {
 struct Work_Folder {
   Work_Folder() {
     std::random_device seed;
-    Path = fs::temp_directory_path() / ("grvk_demo_" + std::to_string(getpid()) + "_" +
-                                        std::to_string(seed()));
+    Path = fs::temp_directory_path() /
+           ("grvk_demo_" + std::to_string(getpid()) + "_" + std::to_string(seed()));
     fs::create_directories(Path);
     Previous = fs::current_path();
     fs::current_path(Path);
@@ -62,11 +63,13 @@ class Demo_In_Game : public ::testing::Test {
 };
 
 template <typename Record, typename Test>
-std::vector<std::pair<int, const Record*>> Records(Record (&table)[Level_Count][Slot_Count], Test test) {
+std::vector<std::pair<int, const Record*>> Records(Record (&table)[Level_Count][Slot_Count],
+                                                   Test test) {
   std::vector<std::pair<int, const Record*>> found;
   for (int level = 1; level <= 5; ++level)
     for (int slot = 1; slot <= Objects_Per_Level; ++slot)
-      if (table[level][slot].X != 0 && test(table[level][slot])) found.push_back({level, &table[level][slot]});
+      if (table[level][slot].X != 0 && test(table[level][slot]))
+        found.push_back({level, &table[level][slot]});
   return found;
 }
 const auto Any = [](const auto&) { return true; };
@@ -78,32 +81,39 @@ TEST(Demo_Adventure, TextHasTheEditorsFormAndSize) {
   const demo::Adventure adventure = demo::Build_Demo_Adventure();
   const std::string text = demo::Adventure_Text(adventure);
   // The empty adventure is 41,532 bytes; each record adds its width and CR LF.
-  const std::size_t expected = 41'532 + 25 * adventure.Doors.size() +
-                               32 * (adventure.Stairs.size() + adventure.Alcoves.size()) +
-                               17 * (adventure.Static_Decors.size() + adventure.Animated_Decors.size());
+  const std::size_t expected =
+      41'532 + 25 * adventure.Doors.size() +
+      32 * (adventure.Stairs.size() + adventure.Alcoves.size()) +
+      17 * (adventure.Static_Decors.size() + adventure.Animated_Decors.size());
   EXPECT_EQ(text.size(), expected);
   EXPECT_TRUE(text.ends_with("[END_ANIMATED_DECORS]\r\n\r\n"));
   const std::size_t party_end = text.find("[LEVELS]");
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
-    if (c == '\n') ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "bare LF at byte " << at;
-    else if (c == '\r') ASSERT_TRUE(at + 1 < text.size() && text[at + 1] == '\n') << "bare CR at " << at;
+    if (c == '\n')
+      ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "bare LF at byte " << at;
+    else if (c == '\r')
+      ASSERT_TRUE(at + 1 < text.size() && text[at + 1] == '\n') << "bare CR at " << at;
     // The only blanks are in the party keys ("Start Level:", "Position X:"),
     // which the game does not read.
-    else ASSERT_TRUE((c > ' ' && c < 127 && c != '"' && c != '\'') || (c == ' ' && at < party_end)) << "byte " << at;
+    else
+      ASSERT_TRUE((c > ' ' && c < 127 && c != '"' && c != '\'') || (c == ' ' && at < party_end))
+          << "byte " << at;
   }
 }
 
 TEST(Demo_Adventure, CommittedCopyIsTheGeneratorsOutput) {
   // The copy in docs is what a reader of the repository opens; refresh it with
   // build/bin/grvk_demogen docs/demo/Adventure.txt
-  EXPECT_TRUE(demo::Read_Whole_File(fs::path(GRVK_SOURCE_DIR) / "docs/demo/Adventure.txt") == Demo_Text())
+  EXPECT_TRUE(demo::Read_Whole_File(fs::path(GRVK_SOURCE_DIR) / "docs/demo/Adventure.txt") ==
+              Demo_Text())
       << "docs/demo/Adventure.txt is out of date";
 }
 
 TEST(Demo_Adventure, TheBuildInstalledItIntoTheGamesFolder) {
   const std::string installed = demo::Read_Whole_File(fs::path(GRVK_RUN_DIR) / "Adventure.txt");
-  if (installed != Demo_Text()) GTEST_SKIP() << "build/run holds another adventure, kept by the build";
+  if (installed != Demo_Text())
+    GTEST_SKIP() << "build/run holds another adventure, kept by the build";
   SUCCEED();
 }
 
@@ -137,7 +147,8 @@ TEST_F(Demo_In_Game, BothWallSetsAndEveryWallKind) {
     sets.insert(Level_Set[level].Str());
     for (int x = 0; x < Map_Size; ++x)
       for (int y = 0; y < Map_Size; ++y)
-        for (int side = 1; side <= 4; ++side) kinds.insert({Level_Set[level].Str(), Level_Map[level][x][y][side].Str()});
+        for (int side = 1; side <= 4; ++side)
+          kinds.insert({Level_Set[level].Str(), Level_Map[level][x][y][side].Str()});
   }
   EXPECT_EQ(sets, (std::set<std::string>{"02", "03"}));
   for (const char* code : {"00", "01", "03", "04", "05", "06"})
@@ -158,11 +169,16 @@ TEST_F(Demo_In_Game, DoorsOfEveryKindStandAcrossTheirPassage) {
     const int across = door->Door_Orientation == 1 ? East : South;
     for (int sign : {-1, 1}) {
       const std::string beside =
-          Level_Map[level][door->X + sign * Step_X(across)][door->Y + sign * Step_Y(across)][across].Str();
+          Level_Map[level][door->X + sign * Step_X(across)][door->Y + sign * Step_Y(across)][across]
+              .Str();
       EXPECT_TRUE(beside != "00" && beside != "05") << "door on level " << level << ": " << beside;
-      EXPECT_EQ(Level_Map[level][door->X + sign * Step_X(along)][door->Y + sign * Step_Y(along)][along].Str(), "00");
+      EXPECT_EQ(
+          Level_Map[level][door->X + sign * Step_X(along)][door->Y + sign * Step_Y(along)][along]
+              .Str(),
+          "00");
     }
-    for (int side = 1; side <= 4; ++side) EXPECT_EQ(Level_Map[level][door->X][door->Y][side].Str(), "00");
+    for (int side = 1; side <= 4; ++side)
+      EXPECT_EQ(Level_Map[level][door->X][door->Y][side].Str(), "00");
   }
   EXPECT_TRUE(plain && no_button && locked && second_picture);
 }
@@ -181,20 +197,26 @@ TEST_F(Demo_In_Game, StairsLinkBothWaysUpAndDown) {
           s.Y - Step_Y(s.Facing) == stair->Destination_Y)
         back = &s;
     }
-    ASSERT_NE(back, nullptr) << "level " << level << " stair at " << int{stair->X} << "," << int{stair->Y};
+    ASSERT_NE(back, nullptr) << "level " << level << " stair at " << int{stair->X} << ","
+                             << int{stair->Y};
     EXPECT_EQ(back->Destination_Level, level);
     EXPECT_EQ(back->Destination_X, stair->X - Step_X(stair->Facing));
     EXPECT_EQ(back->Destination_Y, stair->Y - Step_Y(stair->Facing));
-    EXPECT_EQ(stair->Destination_Facing, back->Facing == North ? South : back->Facing == South ? North
-                                         : back->Facing == West ? East : West);
+    EXPECT_EQ(stair->Destination_Facing, back->Facing == North   ? South
+                                         : back->Facing == South ? North
+                                         : back->Facing == West  ? East
+                                                                 : West);
     EXPECT_EQ(back->Stair_Type, 3 - stair->Stair_Type) << "up one way, down the other";
   }
   EXPECT_EQ(types, (std::set<int>{1, 2}));
 }
 
 TEST_F(Demo_In_Game, StatuesAndPedestalsWithTheGamesOwnInPlace) {
-  EXPECT_FALSE(Records(Static_Decors, [](const Static_Decor& d) { return d.Decor_Code == "01"; }).empty());
-  EXPECT_GE(Records(Animated_Decors, [](const Animated_Decor& d) { return d.Decor_Code == "01"; }).size(), 8u);
+  EXPECT_FALSE(
+      Records(Static_Decors, [](const Static_Decor& d) { return d.Decor_Code == "01"; }).empty());
+  EXPECT_GE(
+      Records(Animated_Decors, [](const Animated_Decor& d) { return d.Decor_Code == "01"; }).size(),
+      8u);
   // The file lists the game's four pedestals of level 2 where the game puts them,
   // so a reload (F12) moves nothing.
   const auto before = Animated_Decors[2];
@@ -218,7 +240,8 @@ TEST_F(Demo_In_Game, EverythingIsReachableFromTheStart) {
           (Animated_Decors[level][slot].X == x && Animated_Decors[level][slot].Y == y))
         return true;
       const Door& door = Doors[level][slot];
-      if (door.X == x && door.Y == y && !(door.Door_Button == 1 && door.Door_State == 1)) return true;
+      if (door.X == x && door.Y == y && !(door.Door_Button == 1 && door.Door_State == 1))
+        return true;
     }
     return false;
   };
@@ -230,13 +253,15 @@ TEST_F(Demo_In_Game, EverythingIsReachableFromTheStart) {
       Cell next{level, tx, ty};
       const Stair* taken = nullptr;
       for (int slot = 1; slot <= Objects_Per_Level; ++slot)
-        if (Stairs[level][slot].X == tx && Stairs[level][slot].Y == ty && Stairs[level][slot].Facing == d)
+        if (Stairs[level][slot].X == tx && Stairs[level][slot].Y == ty &&
+            Stairs[level][slot].Facing == d)
           taken = &Stairs[level][slot];
       if (taken) {
         next = {taken->Destination_Level, taken->Destination_X, taken->Destination_Y};
       } else {
         const std::string face = Level_Map[level][tx][ty][d].Str();
-        if (!(face == "00" || face == "05" || face == "04") || blocked_by_object(level, tx, ty)) continue;
+        if (!(face == "00" || face == "05" || face == "04") || blocked_by_object(level, tx, ty))
+          continue;
       }
       if (seen.insert(next).second) open.push(next);
     }
@@ -245,16 +270,19 @@ TEST_F(Demo_In_Game, EverythingIsReachableFromTheStart) {
   for (const auto& cell : seen) levels.insert(std::get<0>(cell));
   EXPECT_EQ(levels, (std::set<int>{1, 2, 3, 4, 5}));
   for (const auto& [level, alcove] : Records(Alcoves, Any))
-    EXPECT_TRUE(seen.count({level, alcove->X - Step_X(alcove->Facing), alcove->Y - Step_Y(alcove->Facing)}))
+    EXPECT_TRUE(
+        seen.count({level, alcove->X - Step_X(alcove->Facing), alcove->Y - Step_Y(alcove->Facing)}))
         << "alcove on level " << level << " at " << alcove->X << "," << alcove->Y;
   for (const auto& [level, stair] : Records(Stairs, Any))
-    EXPECT_TRUE(seen.count({level, stair->X - Step_X(stair->Facing), stair->Y - Step_Y(stair->Facing)}))
+    EXPECT_TRUE(
+        seen.count({level, stair->X - Step_X(stair->Facing), stair->Y - Step_Y(stair->Facing)}))
         << "stair on level " << level << " at " << int{stair->X} << "," << int{stair->Y};
 }
 
 TEST(Demo_Drawing, MistakesAreNamedByCell) {
   auto levels = demo::Demo_Levels();
-  const auto fails = [](const std::array<demo::Level_Drawing, demo::Level_Total>& broken, const char* why) {
+  const auto fails = [](const std::array<demo::Level_Drawing, demo::Level_Total>& broken,
+                        const char* why) {
     try {
       demo::Build_Adventure(broken);
     } catch (const std::logic_error& error) {
@@ -273,7 +301,8 @@ TEST(Demo_Drawing, MistakesAreNamedByCell) {
   broken[0].Alcove_Items[0] = {"01", "00", "00", "00", "00"};
   fails(broken, "alcove items");
   broken = levels;
-  broken[1].Rows[18] = "#.........######################";  // the game's pedestal at (6,18) left out
+  broken[1].Rows[18] =
+      "#.........######################";  // the game's pedestal at (6,18) left out
   fails(broken, "flame pedestal");
   broken = levels;
   broken[4].Rows[24] = "################################";  // stair 4 without its partner

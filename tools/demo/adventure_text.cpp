@@ -73,8 +73,8 @@ std::string Adventure_Text(const Adventure& adventure) {
   }
 
   Write_List(out, "DOORS", adventure.Doors, [](const Door_Record& d) {
-    return Common_Fields(d.Level, d.Slot, d.X, d.Y) + ":" + (d.Orientation == 1 ? "H" : "V") +
-           ":" + (d.Button ? "wB" : "nB") + ":" + (d.Locked ? "Lo" : "uL") + ":" + d.Kind;
+    return Common_Fields(d.Level, d.Slot, d.X, d.Y) + ":" + (d.Orientation == 1 ? "H" : "V") + ":" +
+           (d.Button ? "wB" : "nB") + ":" + (d.Locked ? "Lo" : "uL") + ":" + d.Kind;
   });
   Write_List(out, "STAIRS", adventure.Stairs, [](const Stair_Record& s) {
     return Common_Fields(s.Level, s.Slot, s.X, s.Y) + ":" + Facing_Token('f', s.Facing) + ":" +
@@ -83,7 +83,8 @@ std::string Adventure_Text(const Adventure& adventure) {
            (s.Type == 1 ? "tU" : "tD");
   });
   Write_List(out, "ALCOVES", adventure.Alcoves, [](const Alcove_Record& a) {
-    std::string line = Common_Fields(a.Level, a.Slot, a.X, a.Y) + ":" + Facing_Token('f', a.Facing) + ":";
+    std::string line =
+        Common_Fields(a.Level, a.Slot, a.X, a.Y) + ":" + Facing_Token('f', a.Facing) + ":";
     for (std::size_t k = 0; k < 5; ++k) line += (k ? "." : "") + a.Items[k];
     return line;
   });

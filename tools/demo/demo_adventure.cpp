@@ -21,8 +21,8 @@ constexpr Fixed_Pedestal Fixed_Pedestals[] = {{6, 18}, {1, 14}, {8, 11}, {1, 12}
 constexpr int Fixed_Pedestal_Level = 2;
 
 [[noreturn]] void Fail(int level, int x, int y, const std::string& why) {
-  throw std::logic_error("level " + std::to_string(level) + ", cell (" + std::to_string(x) +
-                         "," + std::to_string(y) + "): " + why);
+  throw std::logic_error("level " + std::to_string(level) + ", cell (" + std::to_string(x) + "," +
+                         std::to_string(y) + "): " + why);
 }
 
 bool Is_Stair(char c) { return c >= '1' && c <= '9'; }
@@ -37,14 +37,22 @@ bool Is_Solid(char c) {
 // The wall code of all four sides of a cell drawn as c.
 const char* Wall_Code(char c) {
   switch (c) {
-    case '#': return "01";
-    case '+': return "02";
-    case 'w': return "03";
-    case 'S': return "04";
-    case 'F': return "05";
-    case 't': return "06";
-    case 'A': return "01";
-    default: return Is_Stair(c) ? "01" : "00";
+    case '#':
+      return "01";
+    case '+':
+      return "02";
+    case 'w':
+      return "03";
+    case 'S':
+      return "04";
+    case 'F':
+      return "05";
+    case 't':
+      return "06";
+    case 'A':
+      return "01";
+    default:
+      return Is_Stair(c) ? "01" : "00";
   }
 }
 
@@ -87,10 +95,14 @@ int Door_Orientation(const Drawing_View& view, int x, int y) {
 
 int Opposite(int facing) {
   switch (facing) {
-    case North: return South;
-    case South: return North;
-    case West: return East;
-    default: return West;
+    case North:
+      return South;
+    case South:
+      return North;
+    case West:
+      return East;
+    default:
+      return West;
   }
 }
 
@@ -99,10 +111,18 @@ void Front_Cell(int x, int y, int facing, int& fx, int& fy) {
   fx = x;
   fy = y;
   switch (facing) {
-    case North: ++fy; break;
-    case South: --fy; break;
-    case West: ++fx; break;
-    default: --fx; break;
+    case North:
+      ++fy;
+      break;
+    case South:
+      --fy;
+      break;
+    case West:
+      ++fx;
+      break;
+    default:
+      --fx;
+      break;
   }
 }
 
@@ -136,7 +156,8 @@ Adventure Build_Adventure(const std::array<Level_Drawing, Level_Total>& levels) 
           Fail(level, x, y, std::string("unknown character '") + c + "'");
         const bool border = x == 0 || y == 0 || x == Map_Cells - 1 || y == Map_Cells - 1;
         if (border && !Is_Solid(c)) Fail(level, x, y, "the outer ring must be wall");
-        if (border && (c == 'A' || Is_Stair(c))) Fail(level, x, y, "objects stand on cells 1 to 30");
+        if (border && (c == 'A' || Is_Stair(c)))
+          Fail(level, x, y, "objects stand on cells 1 to 30");
 
         Cell_Sides& sides = adventure.Maps[static_cast<std::size_t>(index)][x][y];
         sides.fill(Wall_Code(c));

@@ -60,15 +60,17 @@ struct Adventure {
 // std::logic_error naming the cell when a drawing breaks a rule of its legend.
 Adventure Build_Demo_Adventure();
 
-// The same building rules on any drawings (the tests give broken ones).
+// One level drawn a character a cell (the legend is in demo_levels.cpp).
 struct Level_Drawing {
   std::array<const char*, Map_Cells> Rows;
   int Height;  // stairs climb from a lower height to a higher one
   std::vector<std::array<const char*, 5>> Alcove_Items;  // per alcove, in reading order
 };
+// Build_Demo_Adventure, and the tests with broken drawings: the building rules
+// on any five drawings.
 Adventure Build_Adventure(const std::array<Level_Drawing, Level_Total>& levels);
 
-// The demo's own drawings.
+// Build_Demo_Adventure and the tests: the demo's own five drawings.
 const std::array<Level_Drawing, Level_Total>& Demo_Levels();
 
 }  // namespace demo

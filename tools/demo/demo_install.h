@@ -18,9 +18,10 @@ enum class Install_Result { Installed, Unchanged, Kept_Own_Adventure };
 Install_Result Install_Demo(const std::string& text, const std::filesystem::path& demo_copy,
                             const std::filesystem::path& adventure);
 
-// Reads a whole file; empty when it is missing.
+// Install_Demo and the tests: a whole file's bytes; empty when it is missing.
 std::string Read_Whole_File(const std::filesystem::path& path);
-// Writes a whole file unless it already holds exactly these bytes; false on failure.
+// grvk_demogen and Install_Demo: writes a whole file unless it already holds
+// exactly these bytes; false on failure.
 bool Write_If_Changed(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace demo

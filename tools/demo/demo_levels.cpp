@@ -242,8 +242,8 @@ const Level_Drawing Tower_Top = {
 }  // namespace
 
 const std::array<Level_Drawing, Level_Total>& Demo_Levels() {
-  static const std::array<Level_Drawing, Level_Total> levels = {
-      Ground_Floor, Cellars, First_Floor, Second_Floor, Tower_Top};
+  static const std::array<Level_Drawing, Level_Total> levels = {Ground_Floor, Cellars, First_Floor,
+                                                                Second_Floor, Tower_Top};
   return levels;
 }
 
