@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/game_main.h"
+#include "core/message_log.h"
 #include "core/world_state.h"
 #include "platform/headless.h"
 
@@ -51,5 +52,60 @@ void BM_Headless_Frame(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Headless_Frame)->Unit(benchmark::kMicrosecond);
+
+// Every door that comes to rest is set moving again, as its button would.
+void Keep_Doors_Moving() {
+  for (int slot = 1; slot <= 12; ++slot) {
+    Door& door = Doors[2][slot];
+    if (door.Door_State == 1) {
+      door.Door_State = 3;
+      door.Door_Frame = 0;
+    } else if (door.Door_State == 2) {
+      door.Door_State = 4;
+      door.Door_Frame = 6;
+    }
+  }
+}
+
+// The frame with everything that moves: on level 2 among its flame pedestals,
+// twelve doors opening and closing in view, a message every frame and points
+// always running into the score.
+void BM_Headless_Frame_Moving(benchmark::State& state) {
+  const fs::path previous = fs::current_path();
+  const fs::path folder = Empty_World_Folder();
+  fs::current_path(folder);
+  headless_enable();
+  if (Game_Start() != 0) {
+    state.SkipWithError("the game did not start");
+  } else {
+    Party.Level = 2;
+    Party.X = 6;
+    Party.Y = 21;
+    Party.Facing = North;
+    Current_Wallset = "03";
+    for (int slot = 1; slot <= 12; ++slot) {
+      Door& door = Doors[2][slot];
+      door.X = static_cast<std::int8_t>(4 + (slot - 1) % 5);
+      door.Y = static_cast<std::int8_t>(20 - (slot - 1) / 5);
+      door.Door_State = 1;
+      door.Door_Button = static_cast<std::int8_t>(slot % 2);
+      door.Door_Kind = slot % 3 ? "01" : "02";
+      door.Door_Orientation = 1;
+    }
+    for (auto _ : state) {
+      headless_advance_clock(13);
+      Keep_Doors_Moving();
+      Post_Message("Obstacles blocks your way.", 250, 200, 50);
+      if (Pending_Score < 100) Earn_Points(450);
+      benchmark::DoNotOptimize(Game_Frame());
+    }
+    Shutdown_Libraries();
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  fs::current_path(previous);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_Headless_Frame_Moving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,13 +22,11 @@ void Handle_Mouse();
 // After every take or swap onto the cursor: names the item now held.
 void Item_Taken_Message();
 
-// Handle_Mouse, on a click on an inventory slot or a hand: the item moves
-// between the place and the cursor ("00" and the empty text hold nothing).
+// Handle_Mouse, on a click on an inventory slot or a hand: take, swap, put or nothing.
 Exchange_Result Exchange_With_Cursor(Fixed_Text<2>& place);
 Exchange_Result Exchange_With_Cursor(std::string& place);
 
-// Handle_Mouse, after the interface's tests: the hidden button, the door button
-// and the alcove of the cell ahead; true when the click was used up.
+// Handle_Mouse, after the interface's tests, in this order; true when the click was used up.
 bool Click_Hidden_Button();
 bool Click_Door_Button();
 bool Click_Alcove();

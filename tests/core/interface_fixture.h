@@ -58,6 +58,14 @@ class Interface_Test : public Running_Game {
   void TearDown() override {
     headless_record_draws(false);
     Running_Game::TearDown();
+    for (const auto& [sprite, id] : Sprite_Ids) {
+      Sprite_Table[id] = nullptr;
+      spr_free(const_cast<Sprite*>(sprite));
+    }
+    for (const auto& [sound, number] : Sound_Numbers) {
+      Sound_Table[number] = nullptr;
+      snd_free(const_cast<Sound*>(sound));
+    }
   }
 
   // The sprite draws since the last call.
