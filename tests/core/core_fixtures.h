@@ -19,6 +19,14 @@
 
 namespace core_test {
 
+// Stands the party on a cell of a level, facing one way (what most play tests start from).
+inline void Place_Party(int level, int x, int y, int facing) {
+  Party.Level = static_cast<std::int8_t>(level);
+  Party.X = static_cast<std::int8_t>(x);
+  Party.Y = static_cast<std::int8_t>(y);
+  Party.Facing = static_cast<std::int8_t>(facing);
+}
+
 // A new empty folder that is the working folder while the object lives.
 class Temp_Folder {
  public:

@@ -13,10 +13,7 @@ class Doors_Test : public Playing_Game {
  protected:
   void SetUp() override {
     Playing_Game::SetUp();
-    Party.Level = 1;
-    Party.X = 10;
-    Party.Y = 10;
-    Party.Facing = North;
+    Place_Party(1, 10, 10, North);
   }
   static Door& Place_Door(int slot, int x, int y, int state, int frame) {
     Door& door = Doors[1][slot];

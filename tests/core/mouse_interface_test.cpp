@@ -59,10 +59,7 @@ struct Rectangle_Case {
 // The party on level 1 at (5,5) facing North, in the wall set given; the cell
 // ahead is (5,4).
 void Party_Before_Cell(const char* set) {
-  Party.Level = 1;
-  Party.X = 5;
-  Party.Y = 5;
-  Party.Facing = North;
+  Place_Party(1, 5, 5, North);
   Current_Wallset = set;
 }
 
@@ -419,10 +416,7 @@ TEST_F(Mouse_Interface_Test, PadClickIsPerformedByTheNextFramesMovement) {
                {420, 270, 4, 10, 10, West}, {525, 265, 5, 10, 10, East}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    Party.Level = 1;
-    Party.X = 10;
-    Party.Y = 10;
-    Party.Facing = North;
+    Place_Party(1, 10, 10, North);
     headless_set_mouse(c.x, c.y);
     headless_set_button(1, true);
     int frames = 0;

@@ -39,10 +39,7 @@ class Mouse_World_Test : public Interface_Test {
   }
   static void Stand(const char* set, int x, int y, int facing) {
     Current_Wallset = set;
-    Party.Level = 1;
-    Party.X = static_cast<std::int8_t>(x);
-    Party.Y = static_cast<std::int8_t>(y);
-    Party.Facing = static_cast<std::int8_t>(facing);
+    Place_Party(1, x, y, facing);
   }
   void Forget() {
     Message_Log = {};

@@ -80,10 +80,7 @@ class Stairs_Test : public Playing_Game {
  protected:
   void SetUp() override {
     Playing_Game::SetUp();
-    Party.Level = 1;
-    Party.X = 10;
-    Party.Y = 10;
-    Party.Facing = North;
+    Place_Party(1, 10, 10, North);
     // Up to level 2 (the dungeon set) at (4, 20) facing East; its stamp waits for the frame.
     Stairs[1][7] = {10, 9, North, East, 2, 4, 20, 1};
     Frame();
