@@ -48,7 +48,9 @@ using Level_Cells = std::array<std::array<Cell_Sides, Map_Cells>, Map_Cells>;  /
 
 struct Adventure {
   Party_Start Party{};
-  std::array<Level_Cells, Level_Total> Maps{};  // levels 1..5 as 0..4
+  // Levels 1..5 as 0..4. On the heap: clang 14 crashes trying to evaluate
+  // twenty thousand strings in place as a constant.
+  std::vector<Level_Cells> Maps = std::vector<Level_Cells>(Level_Total);
   std::vector<Door_Record> Doors;
   std::vector<Stair_Record> Stairs;
   std::vector<Alcove_Record> Alcoves;
