@@ -179,17 +179,6 @@ void Read_Animated_Decors(File* file) {
             });
 }
 
-// The compass turns toward the party's facing, one way or the other at random,
-// unless it already shows it.
-void Set_Compass_Turning() {
-  Compass.Spin = Byte(1 + random_upto(1));
-  const int facing = Party.Facing;
-  const int frame = Compass.Frame;
-  if ((facing == West && frame == 19) || (facing == South && frame == 13) ||
-      (facing == East && frame == 7) || (facing == North && frame == 1))
-    Compass.Spin = 0;
-}
-
 void Leave_Debug_Values() {
   Dummy_line = std::to_string(List_Cursors[List_Stairs].Level);
   const List_Cursor& decor = List_Cursors[List_Static_Decors];
@@ -224,7 +213,7 @@ void Load_Adventure() {
     if (line == "[STATIC_DECORS]") Read_Static_Decors(file);
     if (line == "[ANIMATED_DECORS]") Read_Animated_Decors(file);
   }
-  Set_Compass_Turning();
+  Turn_Compass_To_Facing();
   Leave_Debug_Values();
   file_close(file);
 }

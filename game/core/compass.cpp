@@ -44,6 +44,12 @@ int Facing_Frame(int facing) {
 
 }  // namespace
 
+void Turn_Compass_To_Facing() {
+  Compass.Spin = static_cast<std::int8_t>(1 + random_upto(1));
+  const int shown = Facing_Frame(Party.Facing);
+  if (shown != 0 && Compass.Frame == shown) Compass.Spin = 0;
+}
+
 void Draw_Compass() {
   const long picture = Compass_Picture(Compass.Frame);
   if (picture) spr_draw_keyed(Sprite_At(picture), 516, 380);

@@ -58,3 +58,6 @@ void Draw_Inventory();
 void Draw_Move_Pad();
 void Draw_Torch();
 void Draw_Compass();
+// Load_Adventure and Stairs_Transition, once the party's facing is set: the
+// compass turns toward it, one way or the other at random, unless it shows it.
+void Turn_Compass_To_Facing();

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::uint32_t Arrival_Ms = 4'400;
 
-// The compass frame that shows each facing.
-constexpr int Facing_Frame[5] = {0, 1, 13, 19, 7};
-
 }  // namespace
 
 void Stairs_Transition() {
@@ -29,8 +26,5 @@ void Stairs_Transition() {
     Party.Facing = Party.Destination_Facing;
   Current_Wallset = Level_Set[Party.Level].Str();
   Stairs_Transition_Active = 0;
-
-  Compass.Spin = static_cast<std::int8_t>(random_upto(1) + 1);
-  if (Party.Facing >= North && Party.Facing <= East && Compass.Frame == Facing_Frame[Party.Facing])
-    Compass.Spin = 0;
+  Turn_Compass_To_Facing();
 }
