@@ -11,6 +11,7 @@
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "resources/resource_tables.h"
+#include "view/view_tables.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ constexpr int Travel[5][4] = {
 };
 constexpr int Turned_Left[5] = {0, West, East, South, North};
 constexpr int Turned_Right[5] = {0, East, West, North, South};
-constexpr int Step_X[5] = {0, 0, 0, -1, 1};
-constexpr int Step_Y[5] = {0, -1, 1, 0, 0};
 
 struct Text {
   const char* English;
@@ -128,8 +127,8 @@ bool Make_Step(Step_Kind kind) {
   if (moved < 1 || moved > 30) return true;
 
   const int level = Party.Level;
-  const int x = Party.X + Step_X[direction];
-  const int y = Party.Y + Step_Y[direction];
+  const int x = Party.X + View_Facing[direction].Ahead_X;
+  const int y = Party.Y + View_Facing[direction].Ahead_Y;
   // Off the map (only a position never brought into 1..30 gets there): as an obstacle.
   if (!Cell_In_Map(x, y) || Any_On(Animated_Decors[level], x, y) || Any_On(Static_Decors[level], x, y)) {
     Refuse(Obstacle_Text(kind, direction), 250, 200, 50);

@@ -15,6 +15,7 @@
 #include "core/world_state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "view/view_tables.h"
 
 namespace {
 
@@ -100,15 +101,10 @@ bool Press_And_Release(Replay_State& state, void (*set)(int, bool), int code) {
 
 // The wall code of the face the party sees in the cell ahead; empty off the map.
 std::string Wall_Ahead() {
-  int x = Party.X;
-  int y = Party.Y;
-  switch (Party.Facing) {
-    case North: --y; break;
-    case South: ++y; break;
-    case West: --x; break;
-    case East: ++x; break;
-    default: return {};
-  }
+  if (Party.Facing < North || Party.Facing > East) return {};
+  const View_Facing_Row& steps = View_Facing[Party.Facing];
+  const int x = Party.X + steps.Ahead_X;
+  const int y = Party.Y + steps.Ahead_Y;
   if (!Level_In_Table(Party.Level) || !Cell_In_Map(x, y)) return {};
   return Level_Map[Party.Level][x][y][Party.Facing].Str();
 }

@@ -7,6 +7,7 @@
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "resources/resource_tables.h"
+#include "view/view_tables.h"
 
 namespace {
 
@@ -30,17 +31,10 @@ bool Party_Place_Valid() {
   return Party.Level >= 1 && Party.Level <= 50 && Party.Facing >= North && Party.Facing <= East;
 }
 
+// Only after Party_Place_Valid.
 Cell Cell_Ahead() {
-  switch (Party.Facing) {
-    case North:
-      return {Party.X, Party.Y - 1};
-    case South:
-      return {Party.X, Party.Y + 1};
-    case West:
-      return {Party.X - 1, Party.Y};
-    default:
-      return {Party.X + 1, Party.Y};
-  }
+  const View_Facing_Row& steps = View_Facing[Party.Facing];
+  return {Party.X + steps.Ahead_X, Party.Y + steps.Ahead_Y};
 }
 
 // The set's rectangle, or none for a level without a set.
