@@ -126,7 +126,8 @@ void Print_State(std::ostream& out) {
   out << "score " << Score << '\n';
   out << "wall.ahead " << Wall_Ahead() << '\n';
   if (Level_In_Table(Party.Level)) {
-    for (int slot = 1; slot <= Objects_Per_Level && slot < Slot_Count; ++slot) {
+    const int slots = Slots_Scanned();
+    for (int slot = 1; slot <= slots; ++slot) {
       const Door& door = Doors[Party.Level][slot];
       if (door.X == 0 && door.Y == 0) continue;
       out << "door." << slot << ' ' << int{door.Door_State} << ' ' << int{door.Door_Frame} << '\n';

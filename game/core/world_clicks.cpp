@@ -28,7 +28,7 @@ struct Cell {
 
 // The party's level and facing index the tables; a broken value reaches nothing.
 bool Party_Place_Valid() {
-  return Party.Level >= 1 && Party.Level <= 50 && Party.Facing >= North && Party.Facing <= East;
+  return Level_In_Play(Party.Level) && Party.Facing >= North && Party.Facing <= East;
 }
 
 // Only after Party_Place_Valid.
@@ -73,7 +73,8 @@ bool Click_Hidden_Button() {
 bool Click_Door_Button() {
   if (!Party_Place_Valid() || !Mouse_In(&Door_Button)) return false;
   const Cell ahead = Cell_Ahead();
-  for (int slot = 1; slot <= Objects_Per_Level && slot < Slot_Count; ++slot) {
+  const int slots = Slots_Scanned();
+  for (int slot = 1; slot <= slots; ++slot) {
     Door& door = Doors[Party.Level][slot];
     if (door.X != ahead.X || door.Y != ahead.Y || door.Door_Button != 1) continue;
     switch (door.Door_State) {
@@ -109,7 +110,8 @@ bool Click_Door_Button() {
 bool Click_Alcove() {
   if (!Party_Place_Valid() || !Mouse_In(By_Wallset(Alcove_02, Alcove_03))) return false;
   const Cell ahead = Cell_Ahead();
-  for (int slot = 1; slot <= Objects_Per_Level && slot < Slot_Count; ++slot) {
+  const int slots = Slots_Scanned();
+  for (int slot = 1; slot <= slots; ++slot) {
     Alcove& alcove = Alcoves[Party.Level][slot];
     if (alcove.X != ahead.X || alcove.Y != ahead.Y || alcove.Facing != Party.Facing) continue;
     if (Holds_Nothing(Held_Item)) {
