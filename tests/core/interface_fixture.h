@@ -1,7 +1,7 @@
 // A started game for the interface's tests: every picture of the interface,
 // the items, the torch, the gargoyle and the portraits is a tiny fake sprite at
-// its id, every sound a fake at its number, and draws and plays are recorded so
-// a test reads back ids and numbers, in order.
+// its id, every sound a fake at its number (as for the play tests), and draws
+// and plays are recorded so a test reads back ids and numbers, in order.
 #pragma once
 
 #include <map>
@@ -11,10 +11,9 @@
 #include "core/game_main.h"
 #include "core/mouse_interaction.h"
 #include "core/world_state.h"
-#include "platform/media_fixtures.h"
 #include "resources/catalogue.h"
 #include "resources/resource_tables.h"
-#include "running_game.h"
+#include "play_fixtures.h"
 
 namespace core_test {
 
@@ -31,10 +30,10 @@ inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
 
 inline Drawn Keyed(long id, int x, int y) { return {id, x, y, 1}; }
 
-class Interface_Test : public Running_Game {
+class Interface_Test : public Playing_Game {
  protected:
   void SetUp() override {
-    Running_Game::SetUp();
+    Playing_Game::SetUp();
     const auto bmp = Solid_Bmp(1, 1, 0x102030);
     for (const Catalogue_Entry& entry : Catalogue()) {
       // The view's pictures (ids of a million and more) are not needed here.
@@ -46,25 +45,15 @@ class Interface_Test : public Running_Game {
       Sprite_Table[entry.Number] = sprite;
       Sprite_Ids[sprite] = entry.Number;
     }
-    const auto wav = fixture::Wav(64);
-    for (int number = 1; number <= 10; ++number) {
-      Sound_Table[number] = snd_load_mem(wav.data(), wav.size());
-      ASSERT_NE(Sound_Table[number], nullptr);
-      Sound_Numbers[Sound_Table[number]] = number;
-    }
     headless_record_draws(true);
     headless_clear_logs();
   }
   void TearDown() override {
     headless_record_draws(false);
-    Running_Game::TearDown();
+    Playing_Game::TearDown();
     for (const auto& [sprite, id] : Sprite_Ids) {
       Sprite_Table[id] = nullptr;
       spr_free(const_cast<Sprite*>(sprite));
-    }
-    for (const auto& [sound, number] : Sound_Numbers) {
-      Sound_Table[number] = nullptr;
-      snd_free(const_cast<Sound*>(sound));
     }
   }
 
@@ -81,12 +70,10 @@ class Interface_Test : public Running_Game {
   // The sound numbers played since the last call.
   std::vector<int> Sounds() {
     std::vector<int> out;
-    for (const Headless_Sound_Play& play : headless_sound_log()) {
-      const auto it = Sound_Numbers.find(play.sound);
-      out.push_back(it == Sound_Numbers.end() ? -1 : it->second);
-      EXPECT_EQ(play.volume, 100);
+    for (const Played& play : Playing_Game::Sounds()) {
+      out.push_back(play.Number);
+      EXPECT_EQ(play.Volume, 100);
     }
-    headless_sound_log().clear();
     return out;
   }
 
@@ -102,7 +89,6 @@ class Interface_Test : public Running_Game {
   }
 
   std::map<const Sprite*, long> Sprite_Ids;
-  std::map<const Sound*, int> Sound_Numbers;
 };
 
 }  // namespace core_test
