@@ -19,12 +19,7 @@ class Movement_Test : public Playing_Game {
     Place(10, 10, North);
     Backdrop_Toggle = 1;
   }
-  static void Place(int x, int y, int facing, int level = 1) {
-    Party.X = static_cast<std::int8_t>(x);
-    Party.Y = static_cast<std::int8_t>(y);
-    Party.Facing = static_cast<std::int8_t>(facing);
-    Party.Level = static_cast<std::int8_t>(level);
-  }
+  static void Place(int x, int y, int facing, int level = 1) { Place_Party(level, x, y, facing); }
   // The keys as the next Move_Party sees them, then Move_Party.
   static void Move(std::initializer_list<int> held) {
     for (int code : {Key_Keypad2, Key_Keypad4, Key_Keypad5, Key_Keypad6, Key_Keypad7, Key_Keypad8,
