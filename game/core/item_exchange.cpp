@@ -56,5 +56,5 @@ void Item_Taken_Message() {
   if (Held_Item.empty()) Held_Item = "00";
   for (const Item_Name& item : Item_Names)
     if (Held_Item == item.Code)
-      Post_Message(Language == 2 ? item.Greek : item.English, 255, 255, 255);
+      Post_In_Language(item.English, item.Greek, 255, 255, 255);
 }

@@ -2,6 +2,7 @@
 // after the log is drawn, on a post or every ten seconds.
 #include "core/message_log.h"
 
+#include "core/world_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,6 +27,10 @@ void Post_Message(const std::string& text, int red, int green, int blue) {
   Message_Log.New_Message = text;
   Message_Log.Colours[0] = {red, green, blue};
   Message_Log.Post_Flag = 1;
+}
+
+void Post_In_Language(const char* english, const char* greek, int red, int green, int blue) {
+  Post_Message(Language == 2 ? greek : english, red, green, blue);
 }
 
 void Draw_Messages() {

@@ -31,6 +31,8 @@ extern Score_Timer_Record Score_Timer;
 
 // Any routine that reports to the player: the log takes the message in at the next frame.
 void Post_Message(const std::string& text, int red, int green, int blue);
+// Any routine with a text in both languages: posts the one the game plays in.
+void Post_In_Language(const char* english, const char* greek, int red, int green, int blue);
 // Whoever earns points (a discovered secret passage): adds them to Pending_Score,
 // which stops at its largest value instead of wrapping.
 void Earn_Points(int points);

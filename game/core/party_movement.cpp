@@ -83,7 +83,7 @@ Text Closed_Door_Text(Step_Kind kind, int direction) {
 }
 
 void Say(const Text& text, int red, int green, int blue) {
-  Post_Message(Language == 2 ? text.Greek : text.English, red, green, blue);
+  Post_In_Language(text.English, text.Greek, red, green, blue);
 }
 
 void Play(int number) { snd_play(Sound_Table[number], 2, 100); }

@@ -46,10 +46,6 @@ const Screen_Rect* By_Wallset(const Screen_Rect& castle, const Screen_Rect& dung
 
 bool Mouse_In(const Screen_Rect* rect) { return rect && rect->Contains(Mouse_X, Mouse_Y); }
 
-void Say(const char* english, const char* greek, int red, int green, int blue) {
-  Post_Message(Language == 2 ? greek : english, red, green, blue);
-}
-
 bool Is_Small_Item(const std::string& code) {
   return code == "02" || code == "03" || code == "04" || code == "05" || code == "06";
 }
@@ -66,7 +62,8 @@ bool Click_Hidden_Button() {
   for (int side = 1; side <= 4; ++side) sides[side] = "00";
   snd_play(Sound_Table[Secret_Sound], 2, 100);
   Earn_Points(Secret_Score);
-  Say("You just discovered a secret passage.", "Μόλις ανακάλυψες ένα μυστικό πέρασμα.", 55, 255, 0);
+  Post_In_Language("You just discovered a secret passage.",
+                   "Μόλις ανακάλυψες ένα μυστικό πέρασμα.", 55, 255, 0);
   return true;
 }
 
@@ -131,10 +128,10 @@ bool Click_Alcove() {
         Held_Item = "00";
         return true;
       }
-      Say("This alcove is full.", "Αυτή η κόγχη είναι γεμάτη.", 250, 50, 50);
+      Post_In_Language("This alcove is full.", "Αυτή η κόγχη είναι γεμάτη.", 250, 50, 50);
     } else if (Held_Item == "01") {
-      Say("Big items doesn't fits in small alcove.",
-          "Τα μεγάλα αντικείμενα δεν χωρούν σε μικρή κόγχη.", 250, 50, 50);
+      Post_In_Language("Big items doesn't fits in small alcove.",
+                       "Τα μεγάλα αντικείμενα δεν χωρούν σε μικρή κόγχη.", 250, 50, 50);
     }
   }
   return true;
