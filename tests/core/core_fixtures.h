@@ -1,5 +1,6 @@
 // Fixtures of the core tests: a fresh world in a temporary working folder, an
-// adventure file built the way the editor writes one, and a solid BMP image.
+// adventure file built the way the editor writes one, a solid BMP image, and
+// the state blocks that grvk_replay prints.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,21 @@ inline std::vector<std::uint8_t> Solid_Bmp(int width, int height, std::uint32_t 
       bmp[at + 2] = static_cast<std::uint8_t>(colour >> 16);
     }
   return bmp;
+}
+
+using Game_State = std::map<std::string, std::string>;
+
+// The output of every "state" command of a replay, in order, as key and value.
+inline std::vector<Game_State> State_Blocks(const std::string& out) {
+  std::vector<Game_State> blocks;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t space = line.find(' ');
+    const std::string key = line.substr(0, space);
+    if (key == "party.x") blocks.emplace_back();
+    if (!blocks.empty()) blocks.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
+  }
+  return blocks;
 }
 
 }  // namespace core_test

@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <map>
-#include <sstream>
 
 #include "core_fixtures.h"
 
@@ -12,22 +10,6 @@ namespace {
 
 using namespace core_test;
 namespace fs = std::filesystem;
-
-using Game_State = std::map<std::string, std::string>;
-
-// The output of every "state" command, in order.
-std::vector<Game_State> States(const std::string& out) {
-  std::vector<Game_State> states;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t space = line.find(' ');
-    const std::string key = line.substr(0, space);
-    if (key == "party.x") states.emplace_back();
-    if (!states.empty())
-      states.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
-  }
-  return states;
-}
 
 bool Logged(const Game_State& state, const std::string& message) {
   for (const char* line : {"log.1", "log.2", "log.3", "log.4"})
@@ -106,7 +88,7 @@ TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "grvk_replay failed";
 
-  const std::vector<Game_State> states = States(Read_File(out_path));
+  const std::vector<Game_State> states = State_Blocks(Read_File(out_path));
   ASSERT_EQ(states.size(), Playthrough.size());
   for (std::size_t i = 0; i < states.size(); ++i) {
     const Expected& e = Playthrough[i];

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,19 +106,6 @@ TEST(Replay_Program, MouseOnlyTour) {
 namespace {
 
 using namespace core_test;
-
-// The state blocks that a script printed, each as its key value lines.
-std::vector<std::map<std::string, std::string>> State_Blocks(const std::string& out) {
-  std::vector<std::map<std::string, std::string>> blocks;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const auto space = line.find(' ');
-    const std::string key = line.substr(0, space);
-    if (key == "party.x") blocks.emplace_back();
-    if (!blocks.empty()) blocks.back()[key] = space == std::string::npos ? "" : line.substr(space + 1);
-  }
-  return blocks;
-}
 
 // The committed walk through the small test level, run by the built program.
 TEST(Replay_Program, WalkThroughTheTestLevel) {
