@@ -20,13 +20,6 @@ struct Panel {
   int bar_x, name_x, left_x, right_x;
 };
 
-void Clear_Screen() {
-  draw_target_screen();
-  draw_begin();
-  draw_box(0, 0, Screen_Width, Screen_Height, rgb(0, 0, 0));
-  draw_end();
-}
-
 // The bar's length in pixels of (0,120,0) on its row, from its x on.
 int Bar_Length(int x) {
   int length = 0;

@@ -77,6 +77,14 @@ class Interface_Test : public Playing_Game {
     return out;
   }
 
+  // The whole screen black, for a test that reads drawn pixels back.
+  static void Clear_Screen() {
+    draw_target_screen();
+    draw_begin();
+    draw_box(0, 0, Screen_Width, Screen_Height, rgb(0, 0, 0));
+    draw_end();
+  }
+
   // The first frame of a left press at x, y, straight into Handle_Mouse.
   static void Click(int x, int y) {
     Mouse_X = x;

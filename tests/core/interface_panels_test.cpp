@@ -18,13 +18,6 @@ using namespace core_test;
 
 constexpr std::uint32_t Now = 50'000'000;
 
-void Clear_Screen() {
-  draw_target_screen();
-  draw_begin();
-  draw_box(0, 0, Screen_Width, Screen_Height, rgb(0, 0, 0));
-  draw_end();
-}
-
 using Interface_Panels_Test = Interface_Test;
 
 TEST(Panel_Numbers, OneRoundingRuleGuarded) {
