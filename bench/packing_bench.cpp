@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/platform/media_fixtures.h"
 #include "block_encoder.h"
 #include "package_writer.h"
 #include "resources/catalogue.h"
@@ -36,44 +37,30 @@ struct Corpus {
   std::uint64_t Raw_Bytes = 0, Our_Bytes = 0, Zlib_Bytes = 0, Lz4_Bytes = 0;
 };
 
-void Put_U32(Bytes& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 // A 24-bit bottom-up BMP: a blotchy stone texture inside an irregular outline,
 // magenta around it.
 Bytes Picture(std::mt19937& rng, int width, int height) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  Bytes bmp = {'B', 'M'};
-  Put_U32(bmp, static_cast<std::uint32_t>(54 + stride * height));
-  Put_U32(bmp, 0);
-  Put_U32(bmp, 54);
-  Put_U32(bmp, 40);
-  Put_U32(bmp, static_cast<std::uint32_t>(width));
-  Put_U32(bmp, static_cast<std::uint32_t>(height));
-  Put_U32(bmp, 1 | 24 << 16);
-  for (int i = 0; i < 6; ++i) Put_U32(bmp, 0);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
   const int left = static_cast<int>(rng() % static_cast<unsigned>(width / 3 + 1));
   const int right = width - static_cast<int>(rng() % static_cast<unsigned>(width / 3 + 1));
   const int tint = static_cast<int>(rng() % 40);
+  // y counts from the bottom row, the first one in the file.
   for (int y = 0; y < height; ++y) {
-    Bytes row;
+    std::uint32_t* row = &pixels[static_cast<std::size_t>((height - 1 - y) * width)];
     for (int x = 0; x < width; ++x) {
       int edge = (y * 7 + x / 16 * 5) % 9;
       if (x < left + edge || x > right - edge) {
-        row.insert(row.end(), {0xFF, 0x00, 0xFF});
+        row[x] = 0xFF00FF;
         continue;
       }
       int block = ((x / 24 + y / 12) % 3) * 12;
       int mortar = (x % 24 == 0 || y % 12 == 0) ? -40 : 0;
-      int v = 70 + block + mortar + tint + static_cast<int>(rng() % 18);
-      row.insert(row.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v + 6),
-                             static_cast<std::uint8_t>(v + 12)});
+      auto v = static_cast<std::uint32_t>(70 + block + mortar + tint + static_cast<int>(rng() % 18));
+      row[x] = (v + 12) << 16 | (v + 6) << 8 | v;
     }
-    row.resize(static_cast<std::size_t>(stride), 0);
-    bmp.insert(bmp.end(), row.begin(), row.end());
   }
-  return bmp;
+  const fixture::Bytes bmp = fixture::Bmp(width, height, 24, pixels);
+  return Bytes(bmp.begin(), bmp.end());
 }
 
 std::vector<Corpus_Entry> Generated_Packages() {

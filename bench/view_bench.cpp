@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../tests/platform/media_fixtures.h"
 #include "core/game_main.h"
 #include "core/world_state.h"
 #include "platform/headless.h"
@@ -23,12 +24,10 @@ constexpr int Party_X = 10, Party_Y = 20;
 // Without generated packages: a 1 x 1 picture under every id of the catalogue,
 // so the figure is the view's own work and not the blitting.
 void Load_Fake_Pictures() {
-  static const unsigned char bmp[58] = {
-      'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24,
-      0,   0,   0,  0, 0, 4, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 20, 30, 0};
+  const fixture::Bytes bmp = fixture::Bmp(1, 1, 24, {0x1E140A});
   for (const Catalogue_Entry& entry : Catalogue())
     if (entry.Kind == Resource_Kind::Picture && !Sprite_Table[entry.Number])
-      Sprite_Table[entry.Number] = spr_load_mem(bmp, sizeof bmp);
+      Sprite_Table[entry.Number] = spr_load_mem(bmp.data(), bmp.size());
 }
 
 struct Slots {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -40,32 +41,20 @@ Sound* Sound_From_Pcm(Decoded_Pcm& pcm) {
                                       static_cast<int>(pcm.rate), Mixer_Format,
                                       static_cast<Uint8>(Mixer_Channel_Count), Mixer_Rate);
   if (built < 0) return nullptr;
-  auto* sound = new Sound;
+  auto sound = std::make_unique<Sound>();
   sound->samples = std::move(pcm.samples);
   if (built > 0) {
-    if (sound->samples.size() > static_cast<std::size_t>(INT_MAX / cvt.len_mult)) {
-      delete sound;
-      return nullptr;
-    }
+    if (sound->samples.size() > static_cast<std::size_t>(INT_MAX / cvt.len_mult)) return nullptr;
     cvt.len = static_cast<int>(sound->samples.size());
     sound->samples.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
     cvt.buf = sound->samples.data();
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      delete sound;
-      return nullptr;
-    }
+    if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
     sound->samples.resize(static_cast<std::size_t>(cvt.len_cvt));
   }
-  if (sound->samples.empty() || sound->samples.size() > UINT32_MAX) {
-    delete sound;
-    return nullptr;
-  }
+  if (sound->samples.empty() || sound->samples.size() > UINT32_MAX) return nullptr;
   sound->chunk = Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
-  if (!sound->chunk) {
-    delete sound;
-    return nullptr;
-  }
-  return sound;
+  if (!sound->chunk) return nullptr;
+  return sound.release();
 }
 
 int Free_Channel() {

@@ -13,11 +13,8 @@ Package_Directory_Lists Package_Directory;
 
 namespace {
 
-const std::string Magic_VBin4 = std::string("VBin4") + '\xA9' + "Quillframe Studios Ltd";
-const std::string Magic_VBin = std::string("VBin") + '\xA9' + "Quillframe Studios Ltd";
-
-// Entries and data areas stay below 2^31 bytes.
-constexpr std::uint64_t Size_Limit = std::uint64_t{1} << 31;
+const std::string Magic_VBin4 = Package_Magic(Package_Version::VBin4);
+const std::string Magic_VBin = Package_Magic(Package_Version::VBin);
 
 class Open_File {
  public:
@@ -131,7 +128,7 @@ bool Read_Directory(std::FILE* file, bool fold, Package_Listing& listing) {
 // Sizes and offset that the entry's own version can mean: sizes below 2^31 (a VBin4
 // size with high bits set is damage), offsets not negative.
 bool Entry_Fields_Sound(const Package_Directory_Entry& entry, Package_Version version) {
-  if (entry.Full_Size >= Size_Limit || entry.Stored_Size >= Size_Limit) return false;
+  if (entry.Full_Size >= Package_Size_Limit || entry.Stored_Size >= Package_Size_Limit) return false;
   if (version == Package_Version::VBin) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.Data_Offset)) >= 0;
   }
@@ -216,6 +213,10 @@ int Package_Init() {
   Package_Directory.VBin4.clear();
   Package_Directory.VBin.clear();
   return 0;
+}
+
+std::string Package_Magic(Package_Version version) {
+  return std::string(version == Package_Version::VBin4 ? "VBin4" : "VBin") + '\xA9' + "Quillframe Studios Ltd";
 }
 
 std::string Package_Fold_Name(std::string text) {

@@ -70,6 +70,12 @@ int Package_Free(std::uint8_t* block);
 // key, leaves the buffer as it is.
 std::uint8_t* RC4_Crypt(std::uint8_t* buffer, std::int64_t length, const std::string& key);
 
+// The reader and the package writer: the line after the entry count that names the version.
+std::string Package_Magic(Package_Version version);
+
+// The reader and the package writer: entry sizes (and a VBin data area) stay below this.
+constexpr std::uint64_t Package_Size_Limit = std::uint64_t{1} << 31;
+
 // The reader and the package writer: names folded to lower case as lookups compare them.
 std::string Package_Fold_Name(std::string text);
 

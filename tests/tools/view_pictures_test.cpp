@@ -12,6 +12,7 @@
 
 #include "image.h"
 #include "resources/catalogue.h"
+#include "view/view_tables.h"
 
 namespace {
 
@@ -19,25 +20,35 @@ struct Point {
   int X, Y;
 };
 
+std::string Two_Digits(int code) { return std::string(code < 10 ? "0" : "") + std::to_string(code); }
+
+// The view's own points, by two-digit code, of the rows that have one.
+std::map<std::string, Point> View_Points(bool (*has)(const View_Position_Row&), View_Point View_Position_Row::*point,
+                                         int View_Position_Row::*code = &View_Position_Row::Code) {
+  std::map<std::string, Point> points;
+  for (const View_Position_Row& row : View_Positions)
+    if (has(row)) points[Two_Digits(row.*code)] = {(row.*point).X, (row.*point).Y};
+  return points;
+}
+
 // Picture points of the 23 view positions.
-const std::map<std::string, Point> Picture_Point = {
-    {"01", {20, 73}},   {"02", {324, 73}},  {"03", {20, 89}},   {"04", {68, 89}},
-    {"05", {324, 89}},  {"06", {68, 89}},   {"07", {276, 89}},  {"08", {20, 113}},
-    {"09", {276, 113}}, {"10", {116, 113}}, {"11", {116, 113}}, {"12", {244, 113}},
-    {"13", {20, 126}},  {"14", {52, 126}},  {"15", {148, 126}}, {"16", {244, 126}},
-    {"17", {340, 126}}, {"18", {20, 122}},  {"19", {340, 122}}, {"20", {148, 128}},
-    {"21", {228, 128}}, {"22", {52, 126}},  {"23", {298, 126}}};
-const std::map<std::string, Point> Door_Point = {
-    {"13", {20, 137}},  {"17", {316, 137}}, {"16", {236, 137}}, {"14", {76, 137}},
-    {"15", {156, 137}}, {"08", {20, 121}},  {"09", {260, 121}}, {"10", {132, 121}},
-    {"03", {20, 105}},  {"05", {292, 105}}, {"04", {100, 105}}};
-const std::map<std::string, Point> No_Button_Point = {
-    {"13", {70, 137}},  {"16", {310, 137}}, {"14", {150, 137}}, {"15", {230, 137}},
-    {"08", {120, 121}}, {"10", {248, 121}}, {"03", {76, 105}},  {"04", {268, 105}}};
-const std::map<std::string, int> Row_Of_Overlay = {{"03", 1}, {"04", 1}, {"08", 2}, {"10", 2},
-                                                   {"13", 3}, {"14", 3}, {"15", 3}, {"16", 3}};
+const std::map<std::string, Point> Picture_Point =
+    View_Points([](const View_Position_Row& r) { return r.Code > 0; }, &View_Position_Row::Picture);
+const std::map<std::string, Point> Door_Point =
+    View_Points([](const View_Position_Row& r) { return r.Face == View_Face::Front; }, &View_Position_Row::Door);
+const std::map<std::string, Point> No_Button_Point =
+    View_Points([](const View_Position_Row& r) { return r.Has_No_Button; }, &View_Position_Row::No_Button);
+// The row ahead (1..3) of each position with an overlay.
+const std::map<std::string, int> Row_Of_Overlay = [] {
+  std::map<std::string, int> rows;
+  for (const View_Position_Row& r : View_Positions)
+    if (r.Has_No_Button) rows[Two_Digits(r.Code)] = r.Ahead;
+  return rows;
+}();
 // The first item point of each row code (the centre positions).
-const std::map<std::string, Point> Item_Point = {{"04", {156, 149}}, {"10", {171, 151}}, {"15", {181, 151}}};
+const std::map<std::string, Point> Item_Point =
+    View_Points([](const View_Position_Row& r) { return r.Item_Row_Code != 0 && r.Right == 0; },
+                &View_Position_Row::Item, &View_Position_Row::Item_Row_Code);
 
 constexpr int View_Left = 20, View_Right = 371, View_Top = 73, View_Bottom = 292;
 const char* const Sets[] = {"02", "03"};

@@ -12,6 +12,7 @@
 
 #include "core/world_state.h"
 #include "platform/headless.h"
+#include "platform/media_fixtures.h"
 #include "platform/platform.h"
 #include "resources/catalogue.h"
 #include "resources/resource_tables.h"
@@ -36,15 +37,11 @@ class View_Test : public ::testing::Test {
     headless_enable();
     scr_init();
     spr_set_key_color(-1, 255, 0, 255);
-    // A 1 x 1 BMP, 24 bits: the view's tests look at ids, not pixels.
-    static const unsigned char bmp[58] = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                 // file header
-        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
-        4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    //
-        10, 20, 30, 0};                                                // one pixel, padded
+    // A 1 x 1 picture: the view's tests look at ids, not pixels.
+    const fixture::Bytes bmp = fixture::Bmp(1, 1, 24, {0x1E140A});
     for (const Catalogue_Entry& entry : Catalogue()) {
       if (entry.Kind != Resource_Kind::Picture || Fakes().count(entry.Number)) continue;
-      Sprite* sprite = spr_load_mem(bmp, sizeof bmp);
+      Sprite* sprite = spr_load_mem(bmp.data(), bmp.size());
       ASSERT_NE(sprite, nullptr);
       Fakes()[entry.Number] = sprite;
       Ids()[sprite] = entry.Number;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
-#include <thread>
 
 #include "editor_art.h"
+#include "interleaved.h"
 #include "platform/png_writer.h"
 
 namespace {
@@ -107,14 +107,10 @@ bool Replace_If_Changed(const std::filesystem::path& fresh, const std::filesyste
 std::vector<Editor_Picture> Editor_Pictures() {
   const std::vector<Recipe> recipes = Recipes();
   std::vector<Editor_Picture> pictures(recipes.size());
-  const unsigned workers = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned w = 0; w < workers; ++w)
-    pool.emplace_back([&, w] {
-      for (std::size_t i = w; i < recipes.size(); i += workers)
-        pictures[i] = {recipes[i].Name, recipes[i].Beside, recipes[i].Draw()};
-    });
-  for (auto& t : pool) t.join();
+  Run_Interleaved(Worker_Count(16), [&](int first, int step) {
+    for (std::size_t i = first; i < recipes.size(); i += step)
+      pictures[i] = {recipes[i].Name, recipes[i].Beside, recipes[i].Draw()};
+  });
   return pictures;
 }
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bmp_writer.h"
 #include "contact_sheet.h"
 #include "editor_pictures.h"
 #include "image.h"
+#include "interleaved.h"
 #include "package_writer.h"
 #include "platform/png_writer.h"
 #include "resources/catalogue.h"
@@ -56,13 +56,9 @@ void Make(Made_Entry& made) {
 // Every entry drawn on all cores; each depends on its name only, so the
 // result is the same whatever the order.
 void Make_All(std::vector<Made_Entry>& entries) {
-  const unsigned workers = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned w = 0; w < workers; ++w)
-    pool.emplace_back([&entries, w, workers] {
-      for (std::size_t i = w; i < entries.size(); i += workers) Make(entries[i]);
-    });
-  for (auto& t : pool) t.join();
+  Run_Interleaved(Worker_Count(16), [&entries](int first, int step) {
+    for (std::size_t i = first; i < entries.size(); i += step) Make(entries[i]);
+  });
 }
 
 int Usage() {

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+
+#include "interleaved.h"
 
 namespace viewart {
 
@@ -62,12 +63,7 @@ void Render_Picture(Image& out, const Screen_Rect& rect, const Sampler& sample) 
   };
   // Rows are independent: share them out between threads, interleaved so
   // that busy and empty rows spread evenly.
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                  std::max(1, rect.W * rect.H / 1024));
-  std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(rows, t, threads);
-  rows(0, threads);
-  for (auto& t : pool) t.join();
+  Run_Interleaved(Worker_Count(rect.W * rect.H / 1024), rows);
 }
 
 int Scene::Add_Material(Material m) {

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
+
+#include "interleaved.h"
 
 namespace viewart {
 
@@ -145,11 +146,7 @@ class Stone_Texture {
                                                  : Castle_Ashlar(style, variant, u, h);
         }
     };
-    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(rows, t, threads);
-    rows(0, threads);
-    for (auto& t : pool) t.join();
+    Run_Interleaved(Worker_Count(), rows);
   }
 
   // Bilinear, wrapping across u (the stone repeats cell by cell) and clamped in h.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint64_t Size_Limit = std::uint64_t{1} << 31;
-
 struct Stored_Entry {
   bool Packed = false;
   std::vector<std::uint8_t> Block;  // the packed block, when packed
@@ -38,7 +36,7 @@ std::string Validate(const std::vector<Package_Input>& inputs) {
     if (!full_names.insert(Package_Fold_Name(input.Folder + input.Name)).second) {
       return label + "the name is already taken (names are compared without case)";
     }
-    if (input.Bytes.size() >= Size_Limit) return label + "2 GiB or larger";
+    if (input.Bytes.size() >= Package_Size_Limit) return label + "2 GiB or larger";
   }
   return std::string();
 }
@@ -92,8 +90,7 @@ std::vector<std::uint8_t> Header_And_Directory(const std::vector<Package_Input>&
   const int width = version == Package_Version::VBin4 ? 8 : 4;
   std::vector<std::uint8_t> out;
   Put_Number(out, inputs.size(), 4);
-  Put_Line(out, std::string(version == Package_Version::VBin4 ? "VBin4" : "VBin") + '\xA9' +
-                    "Quillframe Studios Ltd");
+  Put_Line(out, Package_Magic(version));
   std::uint64_t offset = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     std::uint64_t stored_size = stored[i].Packed ? stored[i].Block.size() : inputs[i].Bytes.size();
@@ -147,7 +144,7 @@ Package_Write_Result Write_Package(const std::string& path, const std::vector<Pa
     result.Stored_Bytes += stored[i].Packed ? stored[i].Block.size() : inputs[i].Bytes.size();
     if (stored[i].Packed) ++result.Packed_Entries;
   }
-  if (version == Package_Version::VBin && result.Stored_Bytes >= Size_Limit) {
+  if (version == Package_Version::VBin && result.Stored_Bytes >= Package_Size_Limit) {
     result.Error = "the data area is 2 GiB or larger, too large for a VBin package";
     return result;
   }
