@@ -38,7 +38,6 @@ void Set_Cell(int level, int x, int y, const Code& code) {
 
 }  // namespace
 
-// The passes run in this order, so the corners take the column passes' codes.
 void Init_All_Levels() {
   for (int level = 1; level <= Last_Level; ++level) {
     for (int slot = 1; slot <= Last_Slot; ++slot) {
@@ -72,32 +71,8 @@ void Init_All_Levels() {
     }
   }
   for (int level = 1; level <= Last_Level; ++level) {
-    for (int x = 1; x <= 30; ++x) {
-      for (int y = 1; y <= 30; ++y) Set_Cell(level, x, y, "00");
-    }
-  }
-  for (int level = 1; level <= Last_Level; ++level) {
-    for (int x = 0; x <= 30; x += 2) {
-      Set_Cell(level, x, 0, "01");
-      Set_Cell(level, x, 31, "01");
-    }
-  }
-  for (int level = 1; level <= Last_Level; ++level) {
-    for (int x = 1; x <= 31; x += 2) {
-      Set_Cell(level, x, 0, "02");
-      Set_Cell(level, x, 31, "02");
-    }
-  }
-  for (int level = 1; level <= Last_Level; ++level) {
-    for (int y = 0; y <= 30; y += 2) {
-      Set_Cell(level, 0, y, "01");
-      Set_Cell(level, 31, y, "01");
-    }
-  }
-  for (int level = 1; level <= Last_Level; ++level) {
-    for (int y = 1; y <= 31; y += 2) {
-      Set_Cell(level, 0, y, "02");
-      Set_Cell(level, 31, y, "02");
+    for (int x = 0; x <= 31; ++x) {
+      for (int y = 0; y <= 31; ++y) Set_Cell(level, x, y, Start_Wall_Code(x, y));
     }
   }
 }

@@ -47,14 +47,17 @@ inline void Clear_Model() {
   V::Decor_Frame = 0;
 }
 
+// A fresh run's model: emptied, then the defaults as Main_Form's load runs them.
+inline void Start_Model() {
+  Clear_Model();
+  Inits::Init_Globals();
+  Init_Levels::Init_All_Levels();
+}
+
 // The model as the author finds it after start-up.
 class Started_Model : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Clear_Model();
-    Inits::Init_Globals();
-    Init_Levels::Init_All_Levels();
-  }
+  void SetUp() override { Start_Model(); }
 };
 
 }  // namespace editor_test

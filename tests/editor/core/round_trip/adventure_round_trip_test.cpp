@@ -13,7 +13,6 @@
 #include "core/world_state.h"
 #include "core_fixtures.h"
 #include "editor/core/adventure_writer.h"
-#include "editor/core/defaults.h"
 #include "editor/core/level_tables.h"
 #include "editor/core/map_editing.h"
 #include "editor/core/object_tables.h"
@@ -249,9 +248,7 @@ void Expect_Game_Holds_The_Editors_World(unsigned seed) {
 TEST(AdventureRoundTrip, RandomSessionsArriveWhole) {
   int moved_starts = 0;
   for (unsigned seed = 1; seed <= 24; ++seed) {
-    editor_test::Clear_Model();
-    Inits::Init_Globals();
-    Init_Levels::Init_All_Levels();
+    editor_test::Start_Model();
     Author(seed).Session(seed % 3 == 0 ? 3000 : 600);
     if (!(Types::Party_Start == Types::Party_Start_Record{1, 1, 1, 1})) ++moved_starts;
     const Adventure_File::Write_Result written = Adventure_File::Write_Adventure_File();
@@ -266,9 +263,7 @@ TEST(AdventureRoundTrip, RandomSessionsArriveWhole) {
 
 // The untouched editor gives the game exactly its own defaults.
 TEST(AdventureRoundTrip, EmptyAdventure) {
-  editor_test::Clear_Model();
-  Inits::Init_Globals();
-  Init_Levels::Init_All_Levels();
+  editor_test::Start_Model();
   const Adventure_File::Write_Result written = Adventure_File::Write_Adventure_File();
   ASSERT_TRUE(written.Written);
   core_test::Temp_Folder folder;
