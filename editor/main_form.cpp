@@ -368,9 +368,6 @@ void Main_Form::UpDown1_Change() {
   Variables::Current_Level = UpDown1->value();
   tools1->selected_wall_label->setText(QString());
   Give_Focus_Back();
-  tools1->ImageCombo1->clear();
-  tools1->ImageCombo2->clear();
-  tools1->ImageCombo3->clear();
   Load_Wallset_Palette(*tools1, Variables::Level_Set[Variables::Current_Level], Palette_Form::Full,
                        null_text);
 }

@@ -86,8 +86,7 @@ void Fill_Image_Combo(QComboBox* list, const std::vector<QPixmap>& pictures) {
 }
 
 void Load_Wallset_Palette(Tools1& t, const Code& set, Palette_Form form, QWidget* focus) {
-  // The lists are emptied here as well as by the level selector, so a fill
-  // never appends to what a previous one left.
+  // Emptied first, so a fill never appends to what a previous one left.
   t.ImageCombo1->clear();
   t.ImageCombo2->clear();
   t.ImageCombo3->clear();
