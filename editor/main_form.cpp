@@ -289,10 +289,8 @@ void Main_Form::Finish_Start_Up() {
 
 void Main_Form::Give_Focus_Back() { null_text->setFocus(); }
 
-// Shows preview `shown` (0..5) and hides the others in their order, then sends
-// the shown one to the back.
-void Main_Form::Choose_Preview(int shown) {
-  for (int i = 0; i < 6; ++i) {
+void Main_Form::Choose_Preview(int shown, int among) {
+  for (int i = 0; i < among; ++i) {
     if (i == shown)
       Show_Window(previews_[i]);
     else
