@@ -289,10 +289,8 @@ void Main_Form::Finish_Start_Up() {
 
 void Main_Form::Give_Focus_Back() { null_text->setFocus(); }
 
-// Shows preview `shown` (0..5) and hides the others in their order, then sends
-// the shown one to the back.
-void Main_Form::Choose_Preview(int shown) {
-  for (int i = 0; i < 6; ++i) {
+void Main_Form::Choose_Preview(int shown, int among) {
+  for (int i = 0; i < among; ++i) {
     if (i == shown)
       Show_Window(previews_[i]);
     else
@@ -368,9 +366,6 @@ void Main_Form::UpDown1_Change() {
   Variables::Current_Level = UpDown1->value();
   tools1->selected_wall_label->setText(QString());
   Give_Focus_Back();
-  tools1->ImageCombo1->clear();
-  tools1->ImageCombo2->clear();
-  tools1->ImageCombo3->clear();
   Load_Wallset_Palette(*tools1, Variables::Level_Set[Variables::Current_Level], Palette_Form::Full,
                        null_text);
 }

@@ -57,9 +57,10 @@ class Main_Form : public QMainWindow {
   QWidget* Preview(int i) const { return previews_[i]; }
   // Everyone who changes a palette: the keyboard focus goes to null_text.
   void Give_Focus_Back();
-  // The layer commands and the floor palette's tabs: shows preview `shown`
-  // (0..5), hides the others in their order, sends the shown one to the back.
-  void Choose_Preview(int shown);
+  // The layer commands and the palettes' tabs: shows preview `shown` (0..5),
+  // hides the others of the first `among` in their order, sends the shown one
+  // to the back.
+  void Choose_Preview(int shown, int among = 6);
 
   // Child windows, built once and never destroyed.
   Map_Form* map_form;

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
+#include "mapview/model_codes.h"
+
 void Set_Two_Digit_Caption(QLabel* label, int value, int limit) {
-  if (value < 1 || value > limit) return;
-  label->setText(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+  if (Has_Two_Digits(value, limit)) label->setText(Two_Digits(value));
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+struct Set_Palette;
 class Tab_Control;
 class UpDown;
 
@@ -133,7 +134,7 @@ class Tools1 : public QFrame {
   void UpDown3_Change();
 
  private:
-  // The set of the level being edited: "02", "03", or another that names nothing.
-  bool Set_Is(const char* set) const;
+  // The palette of the level being edited's set; nullptr for a set without one.
+  const Set_Palette* Current_Palette() const;
   void Give_Focus_Back();
 };

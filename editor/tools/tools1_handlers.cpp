@@ -13,20 +13,13 @@
 #include "tools/tab_control.h"
 #include "tools/tools1.h"
 #include "tools/up_down.h"
+#include "tools/wallset_palette.h"
 
 namespace {
 
-void Name_Entry(QComboBox* list, QLabel* caption, std::initializer_list<const char*> names,
-                const std::function<void()>& focus_back) {
-  int k = 1;
-  for (const char* name : names) {
-    if (list->currentIndex() + 1 == k) {
-      caption->setText(QString::fromLatin1(name));
-      focus_back();
-    }
-    ++k;
-  }
-}
+const char* const kItem_Names[6] = {"No Item in this slot", "Lockpicking Tools",
+                                    "Small healing potion (1d4)", "Gold Key", "Copper Key",
+                                    "Small Mana potion (1d4)"};
 
 }  // namespace
 
@@ -45,8 +38,8 @@ void Tools1::Attach(Main_Form* frame) {
   connect(UpDown3, &UpDown::changed, this, &Tools1::UpDown3_Change);
 }
 
-bool Tools1::Set_Is(const char* set) const {
-  return Variables::Level_Set[Variables::Current_Level] == set;
+const Set_Palette* Tools1::Current_Palette() const {
+  return Palette_Of(Variables::Level_Set[Variables::Current_Level]);
 }
 
 void Tools1::Give_Focus_Back() {
@@ -55,101 +48,51 @@ void Tools1::Give_Focus_Back() {
 
 void Tools1::SSTab1_Click() {
   if (!Frame || Frame->Selected_Layer_Label->text() != QLatin1String("WALLS")) return;
-  for (int tab = 0; tab <= 3; ++tab) {
-    if (SSTab1->currentIndex() != tab) continue;
-    // The animated decorations' preview is not among the ones switched here.
-    for (int i = 0; i <= 4; ++i) {
-      QWidget* preview = Frame->Preview(i);
-      if (i == tab) {
-        preview->show();
-        preview->raise();
-      } else {
-        preview->hide();
-      }
-    }
-    Frame->Preview(tab)->lower();
-  }
-  if (SSTab1->currentIndex() != 3) return;
+  const int tab = SSTab1->currentIndex();
+  // The animated decorations' preview is not among the ones switched here.
+  if (tab >= 0 && tab <= 3) Frame->Choose_Preview(tab, 5);
+  if (tab != 3) return;
   Alcove_Picture->clear();
-  const QRect alcove(0, 0, 80, 59);
-  if (Set_Is("02")) {
-    Alcove_Picture->drawPair(alcove, QStringLiteral("Alcove02"), QStringLiteral("Alcove02"));
-    selected_alcove_label->setText(QStringLiteral("Castle Bricks Alcove."));
-  }
-  if (Set_Is("03")) {
-    Alcove_Picture->drawPair(alcove, QStringLiteral("Alcove03"), QStringLiteral("Alcove03"));
-    selected_alcove_label->setText(QStringLiteral("Dungeon Alcove."));
-  }
+  if (const Set_Palette* palette = Current_Palette()) Draw_Alcove(*this, *palette);
 }
 
 void Tools1::ImageCombo1_Click() {
-  const auto focus = [this] { Give_Focus_Back(); };
-  if (Set_Is("02"))
-    Name_Entry(ImageCombo1, selected_wall_label,
-               {"Castle Wall 1", "Castle Wall 2", "Castle Window", "Castle Secret Button",
-                "Castle Fake wall", "Castle Royal Tapestry"},
-               focus);
-  if (Set_Is("03"))
-    Name_Entry(ImageCombo1, selected_wall_label,
-               {"Dungeon Wall 1.", "Dungeon Wall 2.", "Dungeon Drain.", "Dungeon Secret Button.",
-                "Dungeon Fake wall.", "Dungeon Tapestry with demon."},
-               focus);
+  if (const Set_Palette* palette = Current_Palette())
+    Name_Selected(ImageCombo1, selected_wall_label, palette->Clicked_Wall_Names,
+                  [this] { Give_Focus_Back(); });
 }
 
 void Tools1::ImageCombo2_Click() {
-  const auto focus = [this] { Give_Focus_Back(); };
-  if (!Door_without_button->isChecked()) {
-    if (Set_Is("02"))
-      Name_Entry(ImageCombo2, selected_door_label, {"Castle Bricks Door.", "Castle Metal Door."}, focus);
-    if (Set_Is("03"))
-      Name_Entry(ImageCombo2, selected_door_label, {"Dungeon Jail Door.", "Dungeon Bronze Door."}, focus);
-  }
-  if (Door_without_button->isChecked()) {
-    if (Set_Is("02"))
-      Name_Entry(ImageCombo2, selected_door_label,
-                 {"Castle Bricks Door no button.", "Castle Metal Door no button."}, focus);
-    if (Set_Is("03"))
-      Name_Entry(ImageCombo2, selected_door_label,
-                 {"Dungeon Jail Door no button.", "Dungeon Bronze Door no button."}, focus);
-  }
+  const Set_Palette* palette = Current_Palette();
+  if (!palette) return;
+  Name_Selected(ImageCombo2, selected_door_label,
+                Door_without_button->isChecked() ? palette->Clicked_Door_Names_No_Button
+                                                 : palette->Clicked_Door_Names,
+                [this] { Give_Focus_Back(); });
 }
 
 void Tools1::ImageCombo3_Click() {
-  const auto focus = [this] { Give_Focus_Back(); };
-  if (Set_Is("02"))
-    Name_Entry(ImageCombo3, selected_stair_label, {"Castle Stairs UP", "Castle Stairs DOWN"}, focus);
-  if (Set_Is("03"))
-    Name_Entry(ImageCombo3, selected_stair_label, {"Dungeon Stairs UP", "Dungeon Stairs DOWN"}, focus);
+  if (const Set_Palette* palette = Current_Palette())
+    Name_Selected(ImageCombo3, selected_stair_label, palette->Stair_Names, [this] { Give_Focus_Back(); });
 }
 
 void Tools1::Item_List_Click(int k) {
   if (k < 1 || k > 5) return;
-  Name_Entry(Item_Lists[k - 1], Item_Labels[k - 1],
-             {"No Item in this slot", "Lockpicking Tools", "Small healing potion (1d4)", "Gold Key",
-              "Copper Key", "Small Mana potion (1d4)"},
-             [this] { Give_Focus_Back(); });
+  Name_Selected(Item_Lists[k - 1], Item_Labels[k - 1], kItem_Names, [this] { Give_Focus_Back(); });
 }
 
 void Tools1::Door_without_button_Click() {
   ImageCombo2->clear();
-  // Refills the door list and names entry 1 (the door chosen after a refill).
-  const auto refill = [this](const char* caption, const std::vector<QPixmap>& pictures) {
-    selected_door_label->setText(QString::fromLatin1(caption));
+  const bool without = Door_without_button->isChecked();
+  // Hidden, the tick stays and map editing still reads it.
+  Locked_door->setVisible(!without);
+  // Refilled, the list names entry 1 (the door chosen after a refill).
+  if (const Set_Palette* palette = Current_Palette()) {
+    selected_door_label->setText(QString::fromLatin1(
+        without ? palette->Clicked_Door_Names_No_Button[0] : palette->Clicked_Door_Names[0]));
     Give_Focus_Back();
-    if (!pictures.empty()) ImageCombo2->setIconSize(pictures.front().size());
-    for (const QPixmap& p : pictures) ImageCombo2->addItem(QIcon(p), QString());
+    Fill_Image_Combo(ImageCombo2, Image_Lists.*(without ? palette->Doors_No_Button : palette->Doors));
     ImageCombo2->setCurrentIndex(Variables::Selected_Door_Item - 1);
-  };
-  if (!Door_without_button->isChecked()) {
-    Locked_door->show();
-    if (Set_Is("02")) refill("Castle Bricks Door.", Image_Lists.Doors02);
-    if (Set_Is("03")) refill("Dungeon Jail Door.", Image_Lists.Doors03);
-  }
-  if (Door_without_button->isChecked()) {
-    // Hidden, the tick stays and map editing still reads it.
-    Locked_door->hide();
-    if (Set_Is("02")) refill("Castle Bricks Door no button.", Image_Lists.Doors02n);
-    if (Set_Is("03")) refill("Dungeon Jail Door no button.", Image_Lists.Doors03n);
   }
   Give_Focus_Back();
 }

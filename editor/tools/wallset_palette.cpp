@@ -7,62 +7,47 @@
 #include <QLabel>
 
 #include "mapview/canvas.h"
-#include "mapview/image_lists.h"
+#include "mapview/model_codes.h"
 #include "tools/tab_control.h"
 #include "tools/tools1.h"
 
 namespace {
 
-// One set's sources and entry names; the castle carries both forms' names.
-struct Set_Palette {
-  const ImageList ImageLists::*Walls;
-  const ImageList ImageLists::*Doors;
-  const ImageList ImageLists::*Stairs;
-  const char* Alcove_Picture;
-  const char* Alcove_Caption;
-  const char* Wall_Names[6];
-  const char* Door_Names[2];
-  const char* Stair_Names[2];
+// By set column: the castle, then the dungeon.
+const Set_Palette kPalettes[2] = {
+    {
+        &ImageLists::Wallset02,
+        &ImageLists::Doors02,
+        &ImageLists::Doors02n,
+        &ImageLists::Stairs02,
+        "Alcove02",
+        "Castle Bricks Alcove.",
+        {"Castle Wall 1.", "Castle Wall 2.", "Castle Window.", "Castle Secret Button.",
+         "Castle Fake wall.", "Castle Royal Tapestry."},
+        {"Castle Wall 1", "Castle Wall 2", "Castle Window", "Castle Secret Button", "Castle Fake wall",
+         "Castle Royal Tapestry"},
+        {"Castle Bricks Door", "Castle Metal Door"},
+        {"Castle Bricks Door.", "Castle Metal Door."},
+        {"Castle Bricks Door no button.", "Castle Metal Door no button."},
+        {"Castle Stairs UP", "Castle Stairs DOWN"},
+    },
+    {
+        &ImageLists::Wallset03,
+        &ImageLists::Doors03,
+        &ImageLists::Doors03n,
+        &ImageLists::Stairs03,
+        "Alcove03",
+        "Dungeon Alcove.",
+        {"Dungeon Wall 1.", "Dungeon Wall 2.", "Dungeon Drain.", "Dungeon Secret Button.",
+         "Dungeon Fake wall.", "Dungeon Tapestry with demon."},
+        {"Dungeon Wall 1.", "Dungeon Wall 2.", "Dungeon Drain.", "Dungeon Secret Button.",
+         "Dungeon Fake wall.", "Dungeon Tapestry with demon."},
+        {"Dungeon Jail Door.", "Dungeon Bronze Door."},
+        {"Dungeon Jail Door.", "Dungeon Bronze Door."},
+        {"Dungeon Jail Door no button.", "Dungeon Bronze Door no button."},
+        {"Dungeon Stairs UP", "Dungeon Stairs DOWN"},
+    },
 };
-
-const Set_Palette kCastle = {
-    &ImageLists::Wallset02,
-    &ImageLists::Doors02,
-    &ImageLists::Stairs02,
-    "Alcove02",
-    "Castle Bricks Alcove.",
-    {"Castle Wall 1.", "Castle Wall 2.", "Castle Window.", "Castle Secret Button.",
-     "Castle Fake wall.", "Castle Royal Tapestry."},
-    {"Castle Bricks Door", "Castle Metal Door"},
-    {"Castle Stairs UP", "Castle Stairs DOWN"},
-};
-
-const Set_Palette kDungeon = {
-    &ImageLists::Wallset03,
-    &ImageLists::Doors03,
-    &ImageLists::Stairs03,
-    "Alcove03",
-    "Dungeon Alcove.",
-    {"Dungeon Wall 1.", "Dungeon Wall 2.", "Dungeon Drain.", "Dungeon Secret Button.",
-     "Dungeon Fake wall.", "Dungeon Tapestry with demon."},
-    {"Dungeon Jail Door.", "Dungeon Bronze Door."},
-    {"Dungeon Stairs UP", "Dungeon Stairs DOWN"},
-};
-
-// The start-up form names the castle walls without the final full stop.
-const char* const kCastleStartUpWalls[6] = {"Castle Wall 1",        "Castle Wall 2",
-                                            "Castle Window",        "Castle Secret Button",
-                                            "Castle Fake wall",     "Castle Royal Tapestry"};
-
-// The caption of the selected entry, or nothing for an entry without a name.
-void Name_Selected(QComboBox* list, QLabel* caption, const char* const* names, int count,
-                   QWidget* focus) {
-  for (int k = 1; k <= count; ++k) {
-    if (list->currentIndex() + 1 != k) continue;
-    caption->setText(QString::fromLatin1(names[k - 1]));
-    focus->setFocus();
-  }
-}
 
 void Show_Door_Controls(Tools1& t, bool doors) {
   t.SSTab1->setTabEnabled(1, doors);
@@ -78,6 +63,25 @@ void Show_Door_Controls(Tools1& t, bool doors) {
 
 }  // namespace
 
+const Set_Palette* Palette_Of(const Code& set) {
+  const int column = Set_Column(set);
+  return column < 0 ? nullptr : &kPalettes[column];
+}
+
+void Name_Selected(QComboBox* list, QLabel* caption, std::span<const char* const> names,
+                   const std::function<void()>& focus_back) {
+  const int entry = list->currentIndex();
+  if (entry < 0 || entry >= static_cast<int>(names.size())) return;
+  caption->setText(QString::fromLatin1(names[static_cast<std::size_t>(entry)]));
+  focus_back();
+}
+
+void Draw_Alcove(Tools1& t, const Set_Palette& palette) {
+  const QString alcove = QString::fromLatin1(palette.Alcove_Picture);
+  t.Alcove_Picture->drawPair(QRect(0, 0, 80, 59), alcove, alcove);
+  t.selected_alcove_label->setText(QString::fromLatin1(palette.Alcove_Caption));
+}
+
 void Fill_Image_Combo(QComboBox* list, const std::vector<QPixmap>& pictures) {
   // Entries show their pictures whole (the dungeon doors are a row taller).
   if (!pictures.empty()) list->setIconSize(pictures.front().size());
@@ -86,12 +90,11 @@ void Fill_Image_Combo(QComboBox* list, const std::vector<QPixmap>& pictures) {
 }
 
 void Load_Wallset_Palette(Tools1& t, const Code& set, Palette_Form form, QWidget* focus) {
-  // The lists are emptied here as well as by the level selector, so a fill
-  // never appends to what a previous one left.
+  // Emptied first, so a fill never appends to what a previous one left.
   t.ImageCombo1->clear();
   t.ImageCombo2->clear();
   t.ImageCombo3->clear();
-  const Set_Palette* palette = set == "02" ? &kCastle : set == "03" ? &kDungeon : nullptr;
+  const Set_Palette* palette = Palette_Of(set);
   if (form == Palette_Form::Full && set == "01") Show_Door_Controls(t, false);
   if (!palette) return;
 
@@ -100,15 +103,15 @@ void Load_Wallset_Palette(Tools1& t, const Code& set, Palette_Form form, QWidget
   Fill_Image_Combo(t.ImageCombo1, lists.*(palette->Walls));
   Fill_Image_Combo(t.ImageCombo2, lists.*(palette->Doors));
   Fill_Image_Combo(t.ImageCombo3, lists.*(palette->Stairs));
-  const bool start_up_castle = form == Palette_Form::Start_Up && palette == &kCastle;
+  const auto focus_back = [focus] { focus->setFocus(); };
+  // The start-up form names the walls as the list's handler does.
   Name_Selected(t.ImageCombo1, t.selected_wall_label,
-                start_up_castle ? kCastleStartUpWalls : palette->Wall_Names, 6, focus);
-  Name_Selected(t.ImageCombo2, t.selected_door_label, palette->Door_Names, 2, focus);
-  Name_Selected(t.ImageCombo3, t.selected_stair_label, palette->Stair_Names, 2, focus);
+                form == Palette_Form::Start_Up ? palette->Clicked_Wall_Names : palette->Wall_Names,
+                focus_back);
+  Name_Selected(t.ImageCombo2, t.selected_door_label, palette->Door_Names, focus_back);
+  Name_Selected(t.ImageCombo3, t.selected_stair_label, palette->Stair_Names, focus_back);
   if (form == Palette_Form::Start_Up) return;
 
   t.Alcove_Picture->clear();
-  const QString alcove = QString::fromLatin1(palette->Alcove_Picture);
-  t.Alcove_Picture->drawPair(QRect(0, 0, 80, 59), alcove, alcove);
-  t.selected_alcove_label->setText(QString::fromLatin1(palette->Alcove_Caption));
+  Draw_Alcove(t, *palette);
 }

@@ -13,6 +13,7 @@
 #include "editor/core/level_tables.h"
 #include "editor_fixture.h"
 #include "tools/up_down.h"
+#include "window_checks.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ void Send(Main_Form& f, Command c) {
     case Next: f.Next_Layer->click(); break;
     case Previous: f.Previous_Layer->click(); break;
   }
-}
-
-std::vector<int> Shown_Previews(Main_Form& f) {
-  std::vector<int> shown;
-  for (int i = 0; i < 6; ++i)
-    if (!f.Preview(i)->isHidden()) shown.push_back(i);
-  return shown;
 }
 
 TEST(Layers, CommandsShowThePaletteAndThePreviewOfItsTab) {

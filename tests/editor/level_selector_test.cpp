@@ -19,6 +19,7 @@
 #include "mapview/picture_store.h"
 #include "tools/up_down.h"
 #include "tools/wallset_palette.h"
+#include "window_checks.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ Palette_State Read(const Tools1& t) {
 }
 
 QImage Alcove_Shown(const Tools1& t) { return t.Alcove_Picture->image().copy(0, 0, 80, 59); }
-
-QImage Entry_Picture(const QComboBox* list, int index) {
-  return list->itemIcon(index).pixmap(list->iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 TEST(WallsetPalette, FillsBySetAndForm) {
   struct Case {
@@ -103,10 +100,10 @@ TEST(WallsetPalette, ListsShowTheSetsPictures) {
   const ImageLists& lists = imageLists();
   Load_Wallset_Palette(t, Code("03"), Palette_Form::Full, e->null_text);
   for (int k = 0; k < 6; ++k)
-    EXPECT_EQ(Entry_Picture(t.ImageCombo1, k), lists.Wallset03[k].toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Entry_Picture(t.ImageCombo1, k), Picture_Of(lists.Wallset03[k]));
   for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(Entry_Picture(t.ImageCombo2, k), lists.Doors03[k].toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Entry_Picture(t.ImageCombo3, k), lists.Stairs03[k].toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Entry_Picture(t.ImageCombo2, k), Picture_Of(lists.Doors03[k]));
+    EXPECT_EQ(Entry_Picture(t.ImageCombo3, k), Picture_Of(lists.Stairs03[k]));
   }
   EXPECT_EQ(e->focusWidget(), e->null_text);
 }
@@ -208,7 +205,7 @@ TEST(LevelSelector, KeepsTabTicksScrollAndHoverCell) {
   EXPECT_EQ(f.Selected_Layer_Label->text(), "WALLS");
   // The refill shows the doors with a button although the box stays ticked.
   const ImageLists& lists = imageLists();
-  EXPECT_EQ(Entry_Picture(t.ImageCombo2, 0), lists.Doors03[0].toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(Entry_Picture(t.ImageCombo2, 0), Picture_Of(lists.Doors03[0]));
 }
 
 TEST(LevelSelector, ForestLevelOffersNoDoorsAndTheNextLevelRestoresThem) {

@@ -4,44 +4,23 @@
 #include "demo_adventure.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <queue>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <tuple>
 
 #include "adventure_text.h"
 #include "core/adventure_reader.h"
+#include "core/core_fixtures.h"
 #include "core/world_state.h"
 #include "demo_install.h"
-#include "platform/headless.h"
-#include "resources/resource_tables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A new empty folder that is the working folder while the object lives.
-struct Work_Folder {
-  Work_Folder() {
-    std::random_device seed;
-    Path = fs::temp_directory_path() /
-           ("grvk_demo_" + std::to_string(getpid()) + "_" + std::to_string(seed()));
-    fs::create_directories(Path);
-    Previous = fs::current_path();
-    fs::current_path(Path);
-  }
-  ~Work_Folder() {
-    std::error_code ignored;
-    fs::current_path(Previous, ignored);
-    fs::remove_all(Path, ignored);
-  }
-  fs::path Path, Previous;
-};
 
 std::string Demo_Text() { return demo::Adventure_Text(demo::Build_Demo_Adventure()); }
 
@@ -49,17 +28,13 @@ std::string Demo_Text() { return demo::Adventure_Text(demo::Build_Demo_Adventure
 class Demo_In_Game : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_enable();
-    Create_World_Tables();
-    Create_Resource_Tables();
-    Init_New_Game();
-    Init_World();
+    core_test::Fresh_World();
     demo::Write_If_Changed(folder.Path / "Adventure.txt", Demo_Text());
     Skip_Party_Section = 0;
     Load_Adventure();
     Place_Fixed_Decors();
   }
-  Work_Folder folder;
+  core_test::Temp_Folder folder;
 };
 
 template <typename Record, typename Test>
@@ -310,7 +285,7 @@ TEST(Demo_Drawing, MistakesAreNamedByCell) {
 }
 
 TEST(Demo_Install, KeepsAnAdventureOfSomeonesOwn) {
-  Work_Folder folder;
+  core_test::Temp_Folder folder;
   const fs::path copy = folder.Path / "demo" / "Adventure.txt";
   const fs::path game = folder.Path / "run" / "Adventure.txt";
   fs::create_directories(game.parent_path());

@@ -230,10 +230,6 @@ Adventure Build_Adventure(const std::array<Level_Drawing, Level_Total>& levels) 
     previous_level = stair.Level;
     stair.Slot = slot;
   }
-  std::stable_sort(adventure.Animated_Decors.begin(), adventure.Animated_Decors.end(),
-                   [](const Decor_Record& a, const Decor_Record& b) {
-                     return a.Level != b.Level ? a.Level < b.Level : a.Slot < b.Slot;
-                   });
   return adventure;
 }
 

@@ -14,17 +14,11 @@
 #include "editor/core/object_tables.h"
 #include "editor_fixture.h"
 #include "tools/up_down.h"
+#include "window_checks.h"
 
 namespace {
 
 using Types::Party_Start;
-
-std::vector<int> Shown_Previews(Main_Form& f) {
-  std::vector<int> shown;
-  for (int i = 0; i < 6; ++i)
-    if (!f.Preview(i)->isHidden()) shown.push_back(i);
-  return shown;
-}
 
 TEST(Properties, SpinnersAndDirectionWriteThePartyStartAtOnce) {
   Started_Editor e;

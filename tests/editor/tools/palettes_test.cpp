@@ -17,21 +17,9 @@
 #include "mapview/image_lists.h"
 #include "mapview/picture_store.h"
 #include "tools/up_down.h"
+#include "window_checks.h"
 
 namespace {
-
-std::vector<int> Shown_Previews(Main_Form& f) {
-  std::vector<int> shown;
-  for (int i = 0; i < 6; ++i)
-    if (!f.Preview(i)->isHidden()) shown.push_back(i);
-  return shown;
-}
-
-QImage Entry_Picture(const QComboBox* list, int index) {
-  return list->itemIcon(index).pixmap(list->iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Picture_Of(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Moves the keyboard focus off null_text, so a handler has to give it back.
 void Take_Focus(Main_Form& f) {
