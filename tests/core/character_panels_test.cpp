@@ -75,10 +75,11 @@ TEST_F(Character_Panels_Test, NameWithShadowByTheSelectedFlag) {
       EXPECT_EQ(
           std::make_tuple(texts[0].x, texts[0].y, texts[0].text, texts[0].colour, texts[0].font),
           std::make_tuple(panel.name_x + 2, 376, panel.player.Name, rgb(0, 0, 0), 2));
-      if (colour >= 0)
+      if (colour >= 0) {
         EXPECT_EQ(
             std::make_tuple(texts[1].x, texts[1].y, texts[1].text, texts[1].colour, texts[1].font),
             std::make_tuple(panel.name_x, 374, panel.player.Name, static_cast<Colour>(colour), 2));
+      }
     }
 }
 

@@ -102,7 +102,9 @@ TEST(Demo_Playthrough, FromTheHallToTheTreasure) {
       ASSERT_TRUE(s.count(key)) << key;
       EXPECT_EQ(s.at(key), value) << key;
     }
-    if (e.Message) EXPECT_TRUE(Logged(s, e.Message)) << e.Message;
+    if (e.Message) {
+      EXPECT_TRUE(Logged(s, e.Message)) << e.Message;
+    }
   }
   for (const char* shot :
        {"01_hall.png", "02_door.png", "03_door_open.png", "04_alcove.png", "05_item_taken.png",

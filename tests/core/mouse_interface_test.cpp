@@ -147,7 +147,9 @@ TEST_F(Mouse_Interface_Test, EveryRectangleIncludesBothBounds) {
       const std::string before = Fingerprint();
       Click(p.x, p.y);
       EXPECT_EQ(Fingerprint() != before, p.acts) << before << "\n" << Fingerprint();
-      if (c.pad >= 0) EXPECT_EQ(Move_Pad.Pad_Hover[c.pad], p.acts ? 1 : 0) << "hover";
+      if (c.pad >= 0) {
+        EXPECT_EQ(Move_Pad.Pad_Hover[c.pad], p.acts ? 1 : 0) << "hover";
+      }
     }
   }
 }
@@ -289,10 +291,11 @@ TEST_F(Mouse_Interface_Test, ItemExchangeTable) {
       EXPECT_EQ(Held_Item, c.held_after);
       EXPECT_EQ(Message_Log.New_Message, c.message);
       EXPECT_EQ(Message_Log.Post_Flag, *c.message ? 1 : 0);
-      if (*c.message)
+      if (*c.message) {
         EXPECT_EQ(std::make_tuple(Message_Log.Colours[0].Red, Message_Log.Colours[0].Green,
                                   Message_Log.Colours[0].Blue),
                   std::make_tuple(255, 255, 255));
+      }
       EXPECT_EQ(Inventory_Bar.Tick,
                 place.inventory && c.tick_restarts ? static_cast<std::int32_t>(Now) : 1234);
       EXPECT_TRUE(Sounds().empty());
@@ -319,7 +322,9 @@ TEST_F(Mouse_Interface_Test, ItemTakenMessageNamesTheHeldItem) {
       Item_Taken_Message();
       EXPECT_EQ(Held_Item, c.held_after);
       EXPECT_EQ(Message_Log.Post_Flag, *c.message ? 1 : 0) << c.held;
-      if (language == 1) EXPECT_EQ(Message_Log.New_Message, c.message);
+      if (language == 1) {
+        EXPECT_EQ(Message_Log.New_Message, c.message);
+      }
       if (language == 2 && *c.message) {
         EXPECT_NE(Message_Log.New_Message, c.message) << "the Greek text";
         EXPECT_EQ(
