@@ -10,13 +10,13 @@
 #include <cmath>
 
 #include "main_form.h"
-#include "mapview/canvas.h"
 #include "mapview/map_form.h"
 #include "mapview/preview_doors.h"
-#include "tools/kept_selection_list.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
 #include "tools/tools2.h"
+#include "widgets/canvas.h"
+#include "widgets/kept_selection_list.h"
+#include "widgets/tab_control.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "mapview/canvas.h"
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
-#include "mapview/model_codes.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
+#include "widgets/canvas.h"
+#include "widgets/model_codes.h"
+#include "widgets/picture_store.h"
 
 Preview_Alcoves::Preview_Alcoves(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Preview_Alcoves"));

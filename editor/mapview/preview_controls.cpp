@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "tools/editor_font.h"
-#include "tools/heading_pair.h"
+#include "widgets/editor_font.h"
+#include "widgets/heading_pair.h"
 
 void Add_Preview_Heading(QWidget* parent, const QString& caption, const char* back_name,
                          Twips back, const char* front_name, Twips front,

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "tools/form_controls.h"
+#include "widgets/form_controls.h"
 
 class QLabel;
 class QFrame;

@@ -4,10 +4,10 @@
 
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
-#include "mapview/canvas.h"
-#include "mapview/model_codes.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
+#include "widgets/canvas.h"
+#include "widgets/model_codes.h"
+#include "widgets/picture_store.h"
 
 Preview_Decors::Preview_Decors(Kind kind, QWidget* parent) : QFrame(parent), kind_(kind) {
   const bool animated = kind == Kind::Animated;

@@ -6,10 +6,10 @@
 
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
-#include "mapview/canvas.h"
-#include "mapview/model_codes.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
+#include "widgets/canvas.h"
+#include "widgets/model_codes.h"
+#include "widgets/picture_store.h"
 
 Preview_Doors::Preview_Doors(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Preview_Doors"));

@@ -4,11 +4,11 @@
 
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
-#include "mapview/canvas.h"
-#include "mapview/model_codes.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
-#include "tools/editor_font.h"
+#include "widgets/canvas.h"
+#include "widgets/editor_font.h"
+#include "widgets/model_codes.h"
+#include "widgets/picture_store.h"
 
 namespace {
 

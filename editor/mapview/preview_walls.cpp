@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "editor/core/level_tables.h"
-#include "mapview/canvas.h"
-#include "mapview/model_codes.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_controls.h"
+#include "widgets/canvas.h"
+#include "widgets/model_codes.h"
+#include "widgets/picture_store.h"
 
 Preview_walls::Preview_walls(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Preview_walls"));

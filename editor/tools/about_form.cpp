@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "tools/editor_font.h"
-#include "tools/form_controls.h"
-#include "tools/heading_pair.h"
-#include "tools/window_background.h"
+#include "widgets/editor_font.h"
+#include "widgets/form_controls.h"
+#include "widgets/heading_pair.h"
+#include "widgets/window_background.h"
 
 About_Form::About_Form(QWidget* parent, std::function<void()> on_load, std::function<void()> on_welcome)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

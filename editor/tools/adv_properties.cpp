@@ -7,13 +7,13 @@
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
 #include "editor/core/party_start.h"
-#include "tools/editor_font.h"
-#include "tools/form_controls.h"
-#include "tools/frame_size.h"
-#include "tools/heading_pair.h"
-#include "tools/number_caption.h"
-#include "tools/up_down.h"
-#include "tools/window_background.h"
+#include "widgets/editor_font.h"
+#include "widgets/form_controls.h"
+#include "widgets/frame_size.h"
+#include "widgets/heading_pair.h"
+#include "widgets/number_caption.h"
+#include "widgets/up_down.h"
+#include "widgets/window_background.h"
 
 namespace {
 

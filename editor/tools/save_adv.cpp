@@ -16,11 +16,11 @@
 
 #include "editor/core/adventure_writer.h"
 
-#include "tools/editor_font.h"
-#include "tools/form_controls.h"
-#include "tools/frame_size.h"
-#include "tools/heading_pair.h"
-#include "tools/window_background.h"
+#include "widgets/editor_font.h"
+#include "widgets/form_controls.h"
+#include "widgets/frame_size.h"
+#include "widgets/heading_pair.h"
+#include "widgets/window_background.h"
 
 Save_Adv::Save_Adv(QWidget* parent, QString folder, std::function<void()> beep,
                    std::function<void(const QString&, const QString&)> report)

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "mapview/image_lists.h"
-#include "tools/editor_font.h"
-#include "tools/form_controls.h"
-#include "tools/tab_control.h"
-#include "tools/up_down.h"
+#include "widgets/editor_font.h"
+#include "widgets/form_controls.h"
+#include "widgets/image_lists.h"
+#include "widgets/tab_control.h"
+#include "widgets/up_down.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "editor/core/level_tables.h"
 #include "main_form.h"
-#include "mapview/canvas.h"
-#include "mapview/image_lists.h"
-#include "tools/combo_click.h"
-#include "tools/number_caption.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
-#include "tools/up_down.h"
 #include "tools/wallset_palette.h"
+#include "widgets/canvas.h"
+#include "widgets/combo_click.h"
+#include "widgets/image_lists.h"
+#include "widgets/number_caption.h"
+#include "widgets/tab_control.h"
+#include "widgets/up_down.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "main_form.h"
 
-#include "tools/editor_font.h"
-#include "tools/form_controls.h"
-#include "tools/kept_selection_list.h"
-#include "tools/tab_control.h"
+#include "widgets/editor_font.h"
+#include "widgets/form_controls.h"
+#include "widgets/kept_selection_list.h"
+#include "widgets/tab_control.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QIcon>
 #include <QLabel>
 
-#include "mapview/canvas.h"
-#include "mapview/model_codes.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
+#include "widgets/canvas.h"
+#include "widgets/model_codes.h"
+#include "widgets/tab_control.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/core/code.h"
-#include "mapview/image_lists.h"
+#include "widgets/image_lists.h"
 
 class QComboBox;
 class QLabel;

@@ -16,11 +16,11 @@
 #include "mapview/preview_walls.h"
 #include "tools/about_form.h"
 #include "tools/adv_properties.h"
-#include "tools/kept_selection_list.h"
 #include "tools/save_adv.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
 #include "tools/tools2.h"
+#include "widgets/kept_selection_list.h"
+#include "widgets/tab_control.h"
 
 struct Started_Editor {
   QTemporaryDir folder;

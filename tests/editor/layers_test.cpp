@@ -12,7 +12,7 @@
 
 #include "editor/core/level_tables.h"
 #include "editor_fixture.h"
-#include "tools/up_down.h"
+#include "widgets/up_down.h"
 #include "window_checks.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include "editor/core/level_tables.h"
 #include "editor_fixture.h"
-#include "mapview/canvas.h"
-#include "mapview/image_lists.h"
-#include "mapview/picture_store.h"
-#include "tools/up_down.h"
 #include "tools/wallset_palette.h"
+#include "widgets/canvas.h"
+#include "widgets/image_lists.h"
+#include "widgets/picture_store.h"
+#include "widgets/up_down.h"
 #include "window_checks.h"
 
 namespace {

@@ -18,17 +18,17 @@
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
 #include "editor_fixture.h"
-#include "mapview/canvas.h"
 #include "mapview/map_form.h"
-#include "mapview/picture_store.h"
 #include "mapview/preview_alcoves.h"
 #include "tools/about_form.h"
 #include "tools/adv_properties.h"
 #include "tools/save_adv.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
 #include "tools/tools2.h"
-#include "tools/up_down.h"
+#include "widgets/canvas.h"
+#include "widgets/picture_store.h"
+#include "widgets/tab_control.h"
+#include "widgets/up_down.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "core/model_fixture.h"
 #include "editor_fixture.h"
-#include "mapview/canvas.h"
-#include "mapview/picture_store.h"
-#include "tools/up_down.h"
+#include "widgets/canvas.h"
+#include "widgets/picture_store.h"
+#include "widgets/up_down.h"
 
 namespace map_test {
 

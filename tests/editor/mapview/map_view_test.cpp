@@ -4,9 +4,9 @@
 
 #include "busy_level.h"
 #include "map_view_fixture.h"
-#include "tools/tab_control.h"
 #include "tools/tools1.h"
 #include "tools/tools2.h"
+#include "widgets/tab_control.h"
 
 namespace map_test {
 namespace {

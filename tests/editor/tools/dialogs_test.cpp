@@ -13,7 +13,7 @@
 #include "editor/core/level_tables.h"
 #include "editor/core/object_tables.h"
 #include "editor_fixture.h"
-#include "tools/up_down.h"
+#include "widgets/up_down.h"
 #include "window_checks.h"
 
 namespace {

@@ -21,9 +21,9 @@
 
 #include "editor/core/object_tables.h"
 #include "editor_fixture.h"
-#include "mapview/canvas.h"
 #include "mapview/map_form.h"
-#include "tools/up_down.h"
+#include "widgets/canvas.h"
+#include "widgets/up_down.h"
 
 namespace {
 

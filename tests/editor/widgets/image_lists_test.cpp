@@ -1,8 +1,8 @@
-#include "mapview/image_lists.h"
+#include "widgets/image_lists.h"
 
 #include <gtest/gtest.h>
 
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 namespace {
 

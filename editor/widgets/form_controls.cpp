@@ -1,4 +1,4 @@
-#include "tools/form_controls.h"
+#include "widgets/form_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tools/editor_font.h"
-#include "tools/twips.h"
-#include "tools/up_down.h"
+#include "widgets/editor_font.h"
+#include "widgets/twips.h"
+#include "widgets/up_down.h"
 
 void Place(QWidget* w, Twips r) { placeTw(w, r.Left, r.Top, r.Width, r.Height); }
 

@@ -1,4 +1,4 @@
-#include "tools/twips.h"
+#include "widgets/twips.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "tools/kept_selection_list.h"
+#include "widgets/kept_selection_list.h"
 
 Kept_Selection_List::Kept_Selection_List(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,4 +1,4 @@
-#include "tools/combo_click.h"
+#include "widgets/combo_click.h"
 
 #include <QComboBox>
 #include <QTimer>

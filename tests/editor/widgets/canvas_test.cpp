@@ -1,9 +1,9 @@
 // The drawing pair and the canvas that owns the drawn pixels.
-#include "mapview/canvas.h"
+#include "widgets/canvas.h"
 
 #include <gtest/gtest.h>
 
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "tools/editor_font.h"
-#include "tools/heading_pair.h"
-#include "tools/twips.h"
+#include "widgets/editor_font.h"
+#include "widgets/heading_pair.h"
+#include "widgets/twips.h"
 
 namespace {
 

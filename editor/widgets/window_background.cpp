@@ -1,9 +1,9 @@
-#include "tools/window_background.h"
+#include "widgets/window_background.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 void Paint_Background(QWidget* window, const QString& name) {
   QPainter painter(window);

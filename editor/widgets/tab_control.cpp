@@ -1,4 +1,4 @@
-#include "tools/tab_control.h"
+#include "widgets/tab_control.h"
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>

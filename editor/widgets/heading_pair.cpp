@@ -1,9 +1,9 @@
-#include "tools/heading_pair.h"
+#include "widgets/heading_pair.h"
 
 #include <QLabel>
 #include <QPalette>
 
-#include "tools/twips.h"
+#include "widgets/twips.h"
 
 namespace {
 

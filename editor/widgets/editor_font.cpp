@@ -1,4 +1,4 @@
-#include "tools/editor_font.h"
+#include "widgets/editor_font.h"
 
 #include <QtGlobal>
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "tools/form_controls.h"
+#include "widgets/form_controls.h"
 
 class QTabBar;
 

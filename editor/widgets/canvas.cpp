@@ -1,9 +1,9 @@
-#include "mapview/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 Canvas::Canvas(QWidget* parent, Background background)
     : QFrame(parent), background_(background) {

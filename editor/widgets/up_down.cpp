@@ -1,4 +1,4 @@
-#include "tools/up_down.h"
+#include "widgets/up_down.h"
 
 #include <QToolButton>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The editor's built-in pictures as the program sees them: through the store,
 // from the embedded resource.
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "mapview/canvas.h"
+#include "widgets/canvas.h"
 #include <QString>
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "mapview/picture_store.h"
+#include "widgets/picture_store.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
