@@ -17,6 +17,7 @@ Tab_Control::Tab_Control(const char* name, const QStringList& captions, Twips pl
     page->setObjectName(QStringLiteral("Tab%1").arg(i));
     pages_.push_back(page);
   }
+  enabled_.assign(pages_.size(), true);
   bar_ = new QTabBar(this);
   bar_->setObjectName(QStringLiteral("TabBar"));
   bar_->setExpanding(false);
@@ -30,6 +31,7 @@ Tab_Control::Tab_Control(const char* name, const QStringList& captions, Twips pl
   showPage(0);
   connect(bar_, &QTabBar::currentChanged, this, [this](int i) {
     if (i < 0) return;
+    applyEnabled();
     showPage(i);
     emit currentChanged(i);
   });
@@ -39,9 +41,26 @@ int Tab_Control::currentIndex() const { return bar_->currentIndex(); }
 
 void Tab_Control::setCurrentIndex(int i) { bar_->setCurrentIndex(i); }
 
-void Tab_Control::setTabEnabled(int i, bool on) { bar_->setTabEnabled(i, on); }
+void Tab_Control::setTabEnabled(int i, bool on) {
+  if (i < 0 || i >= count()) return;
+  enabled_[static_cast<std::size_t>(i)] = on;
+  applyEnabled();
+}
 
-bool Tab_Control::isTabEnabled(int i) const { return bar_->isTabEnabled(i); }
+bool Tab_Control::isTabEnabled(int i) const {
+  return i >= 0 && i < count() && enabled_[static_cast<std::size_t>(i)];
+}
+
+// QTabBar leaves a tab that it disables for another one, so the open tab is
+// only greyed; it is disabled for real once another tab is open.
+void Tab_Control::applyEnabled() {
+  const int current = bar_->currentIndex();
+  for (int i = 0; i < count(); ++i) {
+    const bool on = enabled_[static_cast<std::size_t>(i)];
+    bar_->setTabEnabled(i, on || i == current);
+    bar_->setTabTextColor(i, on ? QColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
+  }
+}
 
 void Tab_Control::showPage(int index) {
   for (int i = 0; i < count(); ++i) pages_[static_cast<std::size_t>(i)]->setVisible(i == index);

@@ -25,6 +25,8 @@ class Tab_Control : public QWidget {
   int currentIndex() const;
   // Selecting the current tab again emits nothing, as a runtime tab control.
   void setCurrentIndex(int i);
+  // The level selector's palette fill: a disabled tab can no longer be chosen,
+  // but the open tab stays open (greyed) until another tab is chosen.
   void setTabEnabled(int i, bool on);
   bool isTabEnabled(int i) const;
 
@@ -39,6 +41,8 @@ class Tab_Control : public QWidget {
  private:
   void showPage(int index);
   void fitPages();
+  void applyEnabled();
   QTabBar* bar_;
   std::vector<QWidget*> pages_;
+  std::vector<bool> enabled_;
 };

@@ -24,7 +24,8 @@ void Stairs_Transition() {
   if (Level_In_Play(Party.Destination_Level)) Party.Level = Party.Destination_Level;
   if (Party.Destination_Facing >= North && Party.Destination_Facing <= East)
     Party.Facing = Party.Destination_Facing;
-  Current_Wallset = Level_Set[Party.Level].Str();
+  // A party already off the levels (damaged state) has no wall set to take.
+  if (Level_In_Play(Party.Level)) Current_Wallset = Level_Set[Party.Level].Str();
   Stairs_Transition_Active = 0;
   Turn_Compass_To_Facing();
 }

@@ -191,4 +191,22 @@ TEST_F(Stairs_Test, ArrivalKeepsALevelOrFacingOutsideThePlayableRange) {
   }
 }
 
+// A party that already stands outside the levels arrives without reading a wall
+// set for its level: the set it had stays.
+TEST_F(Stairs_Test, ArrivalOffTheLevelsKeepsTheWallSet) {
+  for (int level : {-1, 0, 51, 127}) {
+    SCOPED_TRACE(level);
+    Party.Level = static_cast<std::int8_t>(level);
+    Current_Wallset = "02";
+    Party.Destination_Level = static_cast<std::int8_t>(level);
+    Party.Destination_Facing = East;
+    Stairs_Transition_Active = 1;
+    Stairs_Transition_Start = static_cast<std::int32_t>(ticks_ms() - 4'400);
+    Stairs_Transition();
+    EXPECT_EQ(Stairs_Transition_Active, 0);
+    EXPECT_EQ(Party.Level, level);
+    EXPECT_EQ(Current_Wallset, "02");
+  }
+}
+
 }  // namespace

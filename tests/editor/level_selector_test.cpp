@@ -161,6 +161,31 @@ TEST(LevelSelector, EachChangeResetsTheListsToEntryOne) {
   EXPECT_EQ(t.selected_wall_label->text(), "Castle Wall 1.");
 }
 
+// The doors tab open when the level turns to the forest set stays open, so the
+// forest message is in sight; once left it cannot be chosen again.
+TEST(LevelSelector, ForestLevelKeepsTheOpenDoorsTab) {
+  Started_Editor e;
+  Main_Form& f = *e;
+  Tools1& t = *f.tools1;
+  t.SSTab1->setCurrentIndex(1);
+  Variables::Level_Set[2] = Code("01");
+  f.UpDown1->setValue(2);
+  EXPECT_EQ(t.SSTab1->currentIndex(), 1);
+  EXPECT_FALSE(t.SSTab1->isTabEnabled(1));
+  EXPECT_TRUE(t.SSTab1->page(1)->isVisibleTo(&t));
+  EXPECT_TRUE(t.Label8->isVisibleTo(&t));
+
+  t.SSTab1->setCurrentIndex(0);
+  EXPECT_FALSE(t.SSTab1->bar()->isTabEnabled(1));
+  QTest::mouseClick(t.SSTab1->bar(), Qt::LeftButton, {}, t.SSTab1->bar()->tabRect(1).center());
+  EXPECT_EQ(t.SSTab1->currentIndex(), 0) << "a disabled tab is not chosen";
+
+  f.UpDown1->setValue(3);
+  EXPECT_TRUE(t.SSTab1->bar()->isTabEnabled(1));
+  QTest::mouseClick(t.SSTab1->bar(), Qt::LeftButton, {}, t.SSTab1->bar()->tabRect(1).center());
+  EXPECT_EQ(t.SSTab1->currentIndex(), 1);
+}
+
 TEST(LevelSelector, ArrowsAtTheirBoundsChangeNothing) {
   Started_Editor e;
   Main_Form& f = *e;
