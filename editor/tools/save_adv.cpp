@@ -78,6 +78,8 @@ void Save_Adv::Show_Modeless() {
     loaded_ = true;
     Form_Load();
   }
+  // A message belongs to the save that made it.
+  Save_Notice->clear();
   show();
   raise();
 }
@@ -139,17 +141,26 @@ void Save_Adv::Command1_Click() {
     Report_Error(path, QString::fromLocal8Bit(made.message()));
     return;
   }
+  // Unbuffered, so a full disk shows at a write and not inside commit(); a
+  // write cut short is tried again, and the retry that writes nothing carries
+  // the system's error (a short count carries none).
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Report_Error(path, out.errorString());
     return;
   }
-  const auto size = static_cast<qint64>(file.Bytes.size());
-  if (out.write(file.Bytes.data(), size) != size) {
-    const QString error = out.errorString();
-    out.cancelWriting();
-    Report_Error(path, error);
-    return;
+  const char* next = file.Bytes.data();
+  auto left = static_cast<qint64>(file.Bytes.size());
+  while (left > 0) {
+    const qint64 written = out.write(next, left);
+    if (written <= 0) {
+      const QString error = out.errorString();
+      out.cancelWriting();
+      Report_Error(path, error);
+      return;
+    }
+    next += written;
+    left -= written;
   }
   if (!out.commit()) {
     Report_Error(path, out.errorString());

@@ -39,7 +39,8 @@ class Save_Adv : public QFrame {
 
   // Placed by its first showing only, as the runtime's load handler.
   bool Loaded() const { return loaded_; }
-  // Main_Form's "Save": the load handler at the first showing, then show.
+  // Main_Form's "Save": the load handler at the first showing, then show
+  // without the last save's message.
   void Show_Modeless();
 
  public slots:

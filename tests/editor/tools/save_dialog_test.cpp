@@ -1,10 +1,16 @@
 // The save dialog: what a save writes and where, the names and folders it
 // cannot use, and what it tells the author.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +93,23 @@ TEST(SaveDialog, NameTakenAsTypedAndKeptAcrossShowings) {
   e->save__Click();
   EXPECT_TRUE(s.isVisible());
   EXPECT_EQ(s.Save_Adventure_Name->text(), " Crypt.txt");
+}
+
+// A message belongs to the save that made it: showing the dialog again starts
+// without one, and keeps the name.
+TEST(SaveDialog, ShowingAgainClearsTheLastMessage) {
+  Started_Editor e;
+  Save_Adv& s = Open_Save(*e);
+  s.Save_Adventure_Name->clear();
+  s.Command1->click();
+  EXPECT_EQ(s.Save_Notice->text(), "Type a name for the adventure.");
+  e->save__Click();
+  EXPECT_EQ(s.Save_Notice->text(), "") << "shown while open";
+  s.Command1->click();
+  s.Command2->click();
+  e->save__Click();
+  EXPECT_EQ(s.Save_Notice->text(), "") << "cancelled and shown again";
+  EXPECT_EQ(s.Save_Adventure_Name->text(), "");
 }
 
 // The folder is made when missing, with every folder above it.
@@ -226,6 +249,78 @@ TEST(SaveDialog, FolderFailuresAreReportedAndKeepTheEarlierFile) {
     EXPECT_EQ(Read(path), earlier);
     EXPECT_EQ(e.beeps, 0);
     EXPECT_TRUE(s.isVisible());
+  }
+}
+
+// A 16 KB tmpfs over a folder, where the machine lets us mount one (root):
+// the adventure's first bytes fit, the rest does not.
+class Small_Disk {
+ public:
+  explicit Small_Disk(const QString& folder) : path_(QFile::encodeName(folder)) {
+    mounted_ = ::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=16k") == 0;
+  }
+  ~Small_Disk() {
+    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  QByteArray path_;
+  bool mounted_ = false;
+};
+
+// Files larger than `bytes` cannot be written while it stands: EFBIG, with
+// SIGXFSZ ignored so the process lives on.
+class File_Size_Limit {
+ public:
+  explicit File_Size_Limit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~File_Size_Limit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+// A write cut short is reported with the system's own words and the full path;
+// the earlier file stays and there is no beep.
+TEST(SaveDialog, AShortWriteIsReportedWithTheSystemsError) {
+  const QByteArray earlier = "an earlier adventure\r\n";
+  {
+    SCOPED_TRACE("a full disk");
+    Started_Editor e;
+    Save_Adv& s = Open_Save(*e);
+    Small_Disk disk(e.folder.path());
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+    const QString path = e.folder.path() + "/adventure.txt";
+    ASSERT_TRUE(Write(path, earlier));
+    s.Command1->click();
+    EXPECT_EQ(e.errors, QStringList{path + ": " + QString::fromLocal8Bit(std::strerror(ENOSPC))}) << e.errors.join("; ").toStdString();
+    EXPECT_EQ(Read(path), earlier);
+    EXPECT_EQ(e.beeps, 0);
+  }
+  {
+    SCOPED_TRACE("a file size limit");
+    Started_Editor e;
+    Save_Adv& s = Open_Save(*e);
+    const QString path = e.folder.path() + "/adventure.txt";
+    ASSERT_TRUE(Write(path, earlier));
+    {
+      File_Size_Limit limit(1024);
+      s.Command1->click();
+    }
+    EXPECT_EQ(e.errors, QStringList{path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))}) << e.errors.join("; ").toStdString();
+    EXPECT_EQ(Read(path), earlier);
+    EXPECT_EQ(e.beeps, 0);
+    EXPECT_EQ(Tree(e.folder.path()), QStringList{"adventure.txt"}) << "no temporary file is left";
   }
 }
 
