@@ -260,12 +260,49 @@ TEST_F(Writer_Test, LevelsWithUnsavedWalls) {
   EXPECT_EQ(Levels_With_Unsaved_Walls(), (std::vector<int>{6, 50}));
 }
 
+// The start map, written out: a ring whose plain wall follows the cell's parity
+// along it (the columns' rule at the corners), open floor inside.
 TEST_F(Writer_Test, StartWallCodeIsTheDefaultMap) {
+  const std::string row_0_codes =
+      "01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 01";
+  const std::string row_31_codes =
+      "02 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02";
+  const std::string column_codes =
+      "01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02 01 02";
+  struct Cell {
+    int x, y;
+    const char* code;
+  } const cells[] = {
+      {0, 0, "01"},  {31, 0, "01"},  {0, 31, "02"}, {31, 31, "02"},  // the corners
+      {1, 0, "02"},  {2, 0, "01"},   {30, 0, "01"}, {1, 31, "02"},  {30, 31, "01"},
+      {0, 1, "02"},  {0, 2, "01"},   {0, 30, "01"}, {31, 1, "02"},  {31, 30, "01"},
+      {1, 1, "00"},  {30, 30, "00"}, {1, 30, "00"}, {30, 1, "00"},  {15, 16, "00"},
+  };
+  // The writer reads the same routine to tell painted walls from start walls.
+  for (const Cell& c : cells) EXPECT_STREQ(Init_Levels::Start_Wall_Code(c.x, c.y), c.code) << c.x << "," << c.y;
   for (int level : {1, 6, 50}) {
-    for (int x = 0; x <= 31; ++x) {
-      for (int y = 0; y <= 31; ++y) {
-        for (int side = 1; side <= 4; ++side) {
-          ASSERT_EQ(Level_Map[level][x][y][side], Init_Levels::Start_Wall_Code(x, y)) << x << "," << y;
+    SCOPED_TRACE(level);
+    for (const Cell& c : cells) {
+      for (int side = 1; side <= 4; ++side) {
+        EXPECT_EQ(Level_Map[level][c.x][c.y][side].Str(), c.code) << c.x << "," << c.y << " side " << side;
+      }
+    }
+    for (int side = 1; side <= 4; ++side) {
+      std::string row_0, row_31, column_0, column_31;
+      for (int i = 0; i <= 31; ++i) {
+        const char* gap = i ? " " : "";
+        row_0 += gap + Level_Map[level][i][0][side].Str();
+        row_31 += gap + Level_Map[level][i][31][side].Str();
+        column_0 += gap + Level_Map[level][0][i][side].Str();
+        column_31 += gap + Level_Map[level][31][i][side].Str();
+      }
+      EXPECT_EQ(row_0, row_0_codes) << "side " << side;
+      EXPECT_EQ(row_31, row_31_codes) << "side " << side;
+      EXPECT_EQ(column_0, column_codes) << "side " << side;
+      EXPECT_EQ(column_31, column_codes) << "side " << side;
+      for (int x = 1; x <= 30; ++x) {
+        for (int y = 1; y <= 30; ++y) {
+          ASSERT_EQ(Level_Map[level][x][y][side].Str(), "00") << x << "," << y << " side " << side;
         }
       }
     }
