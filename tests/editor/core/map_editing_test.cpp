@@ -84,13 +84,14 @@ TEST_F(Map_Editing_Test, PaintTable) {
 TEST_F(Map_Editing_Test, BoundsTable) {
   struct Case {
     int x, y, button;
-    const char* after;  // sides afterwards; "" for cells outside the map
+    const char* after;  // sides afterwards; "   " (nothing written) for cells outside the map
   };
   const std::vector<Case> cases = {
-      {0, 0, Left, "01 01 01 01"},   {31, 31, Left, "01 01 01 01"}, {0, 0, Right, "01 01 01 01"},
+      {0, 0, Left, "02 01 01 01"},    {31, 31, Left, "02 01 01 01"}, {0, 0, Right, "01 01 01 01"},
       {31, 31, Right, "02 02 02 02"}, {0, 15, Right, "02 02 02 02"}, {1, 1, Right, "00 00 00 00"},
       {30, 30, Right, "00 00 00 00"}, {12, 3, 4, "00 00 00 00"},    {12, 3, 3, "00 00 00 00"},
-      {12, 3, 0, "00 00 00 00"},     {32, 5, Left, "   "},           {5, 32, Left, "   "},
+      {12, 3, 0, "00 00 00 00"},      {32, 5, Left, "   "},          {5, 32, Left, "   "},
+      {15, 16, Left, "02 01 01 01"},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -104,8 +105,7 @@ TEST_F(Map_Editing_Test, BoundsTable) {
       for (int side = 1; side <= 4; ++side) Level_Map[1][k.x][k.y][side] = "06";
     }
     At(k.x, k.y, k.button, c);
-    const std::string want = k.button == Left && std::string(k.after) != "   " ? "02 01 01 01" : k.after;
-    EXPECT_EQ(Sides(k.x, k.y), want) << k.x << "," << k.y << " button " << k.button;
+    EXPECT_EQ(Sides(k.x, k.y), k.after) << k.x << "," << k.y << " button " << k.button;
     EXPECT_EQ(int(Cursor_X), k.x);
     EXPECT_EQ(Cursor_Y, k.y);
   }
