@@ -2,12 +2,35 @@
 // and the animated decorations' frames.
 #include "core/doors_and_decors.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "core/world_state.h"
 #include "play_fixtures.h"
 
 namespace {
 
 using namespace core_test;
+
+auto Fields(const Door& d) {
+  return std::tie(d.X, d.Y, d.Step_Tick, d.Door_Frame, d.Step_Due, d.Door_State, d.Door_Button, d.Door_Kind,
+                  d.Door_Orientation, d.Sound_Volume, d.Sound_Pan, d.Offset_X, d.Offset_Y, d.Sound_Channel);
+}
+auto Fields(const Door_Blocker& b) { return std::tie(b.X, b.Y); }
+auto Fields(const Animated_Decor& d) { return std::tie(d.X, d.Y, d.Decor_Code, d.Frame, d.Frame_Tick, d.Frame_Due); }
+
+// A whole table, every level 0..50 and slot 0..100, to compare before and after.
+template <typename Record>
+std::vector<Record> Copy_Of(const Record (&table)[Level_Count][Slot_Count]) {
+  return {&table[0][0], &table[0][0] + Level_Count * Slot_Count};
+}
+
+template <typename Record>
+bool Unchanged(const Record (&table)[Level_Count][Slot_Count], const std::vector<Record>& copy) {
+  return std::equal(copy.begin(), copy.end(), &table[0][0],
+                    [](const Record& a, const Record& b) { return Fields(a) == Fields(b); });
+}
 
 class Doors_Test : public Playing_Game {
  protected:
@@ -72,12 +95,18 @@ TEST_F(Doors_Test, GeometryStaysInsideItsFieldsAndTables) {
   EXPECT_EQ(door.Offset_X, 127);
   EXPECT_EQ(door.Sound_Volume, 0);
   EXPECT_EQ(door.Sound_Pan, 95);
+  const std::vector<Door> doors = Copy_Of(Doors);
+  const std::vector<Door_Blocker> blockers = Copy_Of(Door_Blockers);
+  const std::vector<Animated_Decor> decors = Copy_Of(Animated_Decors);
   for (int level : {0, 51, -3, 127}) {
     Party.Level = static_cast<std::int8_t>(level);
     Door_Sound_Geometry();
     Animate_Doors();
+    Animate_Decors();
+    EXPECT_TRUE(Unchanged(Doors, doors)) << "level " << level;
+    EXPECT_TRUE(Unchanged(Door_Blockers, blockers)) << "level " << level;
+    EXPECT_TRUE(Unchanged(Animated_Decors, decors)) << "level " << level;
   }
-  EXPECT_EQ(Doors[0][1].Sound_Volume, 0);
 }
 
 // A press (as the door's button sets it) on a door that stood idle: the first

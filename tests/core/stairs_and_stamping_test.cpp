@@ -2,6 +2,8 @@
 // the step forward onto a stair to the arrival 4,400 ms later.
 #include "core/stairs_and_stamping.h"
 
+#include <vector>
+
 #include "core/interface_panels.h"
 #include "core/message_log.h"
 #include "core/party_movement.h"
@@ -23,6 +25,11 @@ class Stamping_Test : public ::testing::Test {
     std::string sides;
     for (int side = 1; side <= 4; ++side) sides += Level_Map[level][x][y][side].Str() + (side < 4 ? " " : "");
     return sides;
+  }
+  // The whole wall map, every level 0..50, to compare before and after.
+  static std::vector<char> Bytes_Of(const decltype(Level_Map)& map) {
+    const char* first = reinterpret_cast<const char*>(&map);
+    return {first, first + sizeof map};
   }
   static void Stamp() {
     Stamp_Stairs();
@@ -66,10 +73,15 @@ TEST_F(Stamping_Test, OnlyThePartysLevelAndOnlyCellsOnTheMap) {
   Stamp();
   EXPECT_EQ(Sides(4, 6, 6), "00 00 00 00");
   EXPECT_EQ(Sides(3, 6, 5), "00 00 00 00");
+  // Level 0's rows hold records too, so a stamp there would show.
+  Stairs[0][1] = {6, 6, North, 1, 1, 1, 1, 1};
+  Alcoves[0][1] = {7, 7, South, {}};
+  const std::vector<char> map = Bytes_Of(Level_Map);
   for (int level : {0, 51, -1}) {
     Party.Level = static_cast<std::int8_t>(level);
     Stamp();
     Stairs_Transition();
+    EXPECT_TRUE(Bytes_Of(Level_Map) == map) << "level " << level;
   }
   EXPECT_EQ(Sides(0, 6, 6), "   ") << "level 0 stays empty";
 }
