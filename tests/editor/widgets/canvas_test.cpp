@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "widgets/picture_store.h"
 
 namespace {
@@ -125,6 +127,46 @@ TEST(Canvas, OnlyPixelsInsideRectanglePictureAndImageChange) {
         const QRgb expected = c.changed.contains(p) ? picture(c.name).pixel(p - c.rect.topLeft()) : before.pixel(p);
         ASSERT_EQ(after.pixel(p), expected) << c.name << " at " << x << "," << y;
       }
+  }
+}
+
+// Each pixel becomes (background AND mask) OR sprite, channel by channel,
+// through drawPair and through a batch of pairs alike.
+TEST(Canvas, PairIsBackgroundAndMaskThenOrSprite) {
+  struct Case {
+    QRgb mask, sprite, background, result;
+  } const cases[] = {
+      {qRgb(0xFF, 0xFF, 0xFF), qRgb(0x00, 0x00, 0x00), qRgb(0x0C, 0x22, 0x38), qRgb(0x0C, 0x22, 0x38)},
+      {qRgb(0x00, 0x00, 0x00), qRgb(0xC8, 0x64, 0x32), qRgb(0x0C, 0x22, 0x38), qRgb(0xC8, 0x64, 0x32)},
+      {qRgb(0xF0, 0x0F, 0xAA), qRgb(0x05, 0x30, 0x11), qRgb(0x3C, 0xC3, 0x55), qRgb(0x35, 0x33, 0x11)},
+      {qRgb(0x81, 0x7E, 0xFF), qRgb(0x42, 0x81, 0x00), qRgb(0xFF, 0xFF, 0x80), qRgb(0xC3, 0xFF, 0x80)},
+      {qRgb(0x0F, 0xF0, 0x33), qRgb(0xF0, 0x0F, 0xCC), qRgb(0xAB, 0xCD, 0xEF), qRgb(0xFB, 0xCF, 0xEF)},
+      {qRgb(0x00, 0xFF, 0x00), qRgb(0x00, 0x00, 0x00), qRgb(0x99, 0x99, 0x99), qRgb(0x00, 0x99, 0x00)},
+  };
+  const int n = int(std::size(cases));
+  QImage mask(n, 1, QImage::Format_RGB32);
+  QImage sprite(n, 1, QImage::Format_RGB32);
+  QImage background(n, 1, QImage::Format_RGB32);
+  for (int i = 0; i < n; ++i) {
+    mask.setPixel(i, 0, cases[i].mask);
+    sprite.setPixel(i, 0, cases[i].sprite);
+    background.setPixel(i, 0, cases[i].background);
+  }
+  for (bool batch : {false, true}) {
+    Canvas canvas;
+    canvas.resize(n, 1);
+    const QRect rect(0, 0, n, 1);
+    canvas.drawPair(rect, background, background);  // an opaque copy lays the background down
+    if (batch) {
+      Canvas::Pairs pairs(canvas);
+      pairs.draw(rect, mask, sprite);
+    } else {
+      canvas.drawPair(rect, mask, sprite);
+    }
+    const auto name = [](QRgb pixel) { return QColor(pixel).name().toStdString(); };
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(name(canvas.image().pixel(i, 0)), name(cases[i].result))
+          << "case " << i << (batch ? " in a batch" : "");
   }
 }
 
