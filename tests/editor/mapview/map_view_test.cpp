@@ -4,6 +4,8 @@
 
 #include "busy_level.h"
 #include "map_view_fixture.h"
+#include "mapview/preview_alcoves.h"
+#include "shot_checks.h"
 #include "tools/tools1.h"
 #include "tools/tools2.h"
 #include "widgets/tab_control.h"
@@ -216,8 +218,10 @@ TEST_F(Map_View, HoverOffTheMapDrawsNoPreview) {
   for (Canvas* side : form().preview_walls->Side_Previews) EXPECT_TRUE(Blank(side));
 }
 
-// A busy level as the author sees it; GRVK_EDITOR_BUSY_SHOT names the file
-// to write (docs/editor_busy_level.png).
+// A busy level as the author sees it after a tick: the map drawn with its
+// walls, the panel's labels, the alcove palette's picture and the preview of
+// the hover cell. GRVK_EDITOR_BUSY_SHOT names the file to write
+// (docs/editor_busy_level.png).
 TEST_F(Map_View, BusyLevelShot) {
   busy_level::Fill(1);
   form().show();
@@ -228,11 +232,40 @@ TEST_F(Map_View, BusyLevelShot) {
   form().preview_alcoves->raise();
   Hover(busy_level::Hover_X, busy_level::Hover_Y);
   tick();
-  const QImage shot = form().grab().toImage();
-  EXPECT_EQ(shot.size(), form().size());
+  const QImage grabbed = form().grab().toImage();
+  const QImage shot = grabbed.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), form().size());
+
+  // The map as drawn; along the top row the ring's walls, none of them floor.
+  const QRect map_area = Drawing_Area_In(map().Map, &form());
+  EXPECT_TRUE(shot.copy(map_area) == map().Map->image());
+  const QImage floor = Inside(Tile("Floor_Tile"));
+  for (int x = 0; x <= 31; ++x) {
+    const QImage cell = Map_Cell_In(shot, map_area, x, 0);
+    EXPECT_TRUE(cell != floor) << "ring cell " << x << ",0";
+    EXPECT_FALSE(Uniform(cell, cell.rect())) << "ring cell " << x << ",0";
+  }
+  // Cell (0, 0) holds the codes 02 to 05: the fake wall's tile.
+  EXPECT_TRUE(Map_Cell_In(shot, map_area, 0, 0) == Inside(Tile("Fake_Wall")));
+
+  // The level label and the hover cell's labels, their text on the picture.
+  EXPECT_EQ(form().current_level_label->text().toStdString(), "01");
+  EXPECT_EQ(form().Map_x_label->text().toStdString(), "09");
+  EXPECT_EQ(form().Map_y_label->text().toStdString(), "06");
+  for (const QLabel* label : {form().current_level_label, form().Map_x_label, form().Map_y_label})
+    EXPECT_FALSE(Uniform(shot, Area_In(label, &form()))) << label->objectName().toStdString();
+
+  // The alcove palette's picture and the hover cell's alcove preview.
+  const Canvas* palette = form().tools1->Alcove_Picture;
+  const QRect palette_area = Drawing_Area_In(palette, &form());
+  EXPECT_FALSE(Uniform(shot, palette_area));
+  EXPECT_TRUE(shot.copy(palette_area) == palette->image());
+  EXPECT_TRUE(Shows(palette, "Alcove02"));
+  EXPECT_FALSE(Uniform(shot, Drawing_Area_In(form().preview_alcoves->Alcove_Preview, &form())));
+
   const QString path = qEnvironmentVariable("GRVK_EDITOR_BUSY_SHOT");
   if (!path.isEmpty()) {
-    EXPECT_TRUE(shot.save(path));
+    EXPECT_TRUE(grabbed.save(path));
   }
 }
 
