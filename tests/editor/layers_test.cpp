@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 #include "editor/core/level_tables.h"
@@ -185,6 +188,33 @@ TEST(Layers, QuitClosesTheFrameWithoutAQuestion) {
   QApplication::setQuitOnLastWindowClosed(quit_on_close);
   EXPECT_TRUE(f.isHidden());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The real program, offscreen, with a test plugin that closes the splash and
+// chooses Quit from the menu (quit_plugin/): the program ends, and ends well.
+TEST(Layers, QuitFromTheMenuEndsTheProgram) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QString plugins = QStringLiteral(GRVK_QUIT_PLUGIN_DIR);
+  if (environment.contains(QStringLiteral("QT_PLUGIN_PATH")))
+    plugins += QLatin1Char(':') + environment.value(QStringLiteral("QT_PLUGIN_PATH"));
+  environment.insert(QStringLiteral("QT_PLUGIN_PATH"), plugins);
+  environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("grvkquit"));
+  QProcess editor;
+  editor.setProcessEnvironment(environment);
+  editor.start(QStringLiteral(GRVK_EDITOR_PROGRAM), {});
+  ASSERT_TRUE(editor.waitForStarted(30'000)) << editor.errorString().toStdString();
+  // A generous limit, so a program that does not quit fails instead of hanging.
+  const bool finished = editor.waitForFinished(60'000);
+  if (!finished) {
+    editor.kill();
+    editor.waitForFinished();
+  }
+  const std::string errors = editor.readAllStandardError().toStdString();
+  ASSERT_TRUE(finished) << "still running a minute after start; its output:\n" << errors;
+  EXPECT_NE(errors.find("grvkquit: choosing Quit"), std::string::npos) << "the plugin did not run:\n" << errors;
+  EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(editor.exitCode(), 0) << errors;
 }
 
 }  // namespace
