@@ -12,7 +12,7 @@
 
 namespace {
 
-// Looks for its moment every 50 ms until Quit is chosen.
+// Made by the plugin at start-up; looks for its moment every 50 ms until Quit is chosen.
 class Quit_Chooser : public QObject {
  public:
   explicit Quit_Chooser(QObject* parent) : QObject(parent) {
@@ -24,7 +24,7 @@ class Quit_Chooser : public QObject {
   }
 
  private:
-  // True once Quit has been chosen.
+  // The timer, every 50 ms: one step of leaving; true once Quit has been chosen.
   static bool Step() {
     // The splash is modal: the author closes it first.
     if (QWidget* modal = QApplication::activeModalWidget()) {
