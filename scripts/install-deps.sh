@@ -11,7 +11,7 @@ packages=(
   zlib1g-dev liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev fonts-liberation2 fonts-liberation
 )
 
 sudo_cmd=()

@@ -18,8 +18,7 @@ void Add_Preview_Heading(QWidget* parent, const QString& caption, const char* ba
 
 QLabel* Add_Slot_Label(QWidget* parent, const char* name, Twips r) {
   QLabel* l = Add_Label(parent, name, QStringLiteral("000"), r, {QColor(), 18});
-  l->setFrameStyle(QFrame::Box | QFrame::Plain);
-  l->setLineWidth(1);
+  Frame_Label(l);
   return l;
 }
 

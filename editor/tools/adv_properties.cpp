@@ -30,6 +30,7 @@ Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
   Picture2->drawPair(Picture2->image().rect(), QStringLiteral("Properties_Panel"),
                      QStringLiteral("Properties_Panel"));
   Command1 = Add_Button(this, "Command1", QStringLiteral("Close Properties"), {14130, 7980, 1245, 465});
+  Command1->setFont(narrowFont(11));
   const HeadingPair heading =
       makeHeadingPair(this, QStringLiteral("Party Start Position"), editorFont(13.5, true),
                       {QStringLiteral("Label7"), QRectF(180, 180, 3045, 345), QColor(255, 0, 0)},
@@ -59,7 +60,8 @@ Adv_Properties::Adv_Properties(QWidget* parent) : QFrame(parent) {
                      {kYellow, 13.5, Qt::AlignRight});
   direction = Add_Combo(p, "direction", {1920, 1500, 885, 315});
   direction->setPlaceholderText(QStringLiteral("Combo1"));
-  direction->setFont(editorFont(13.5, true));
+  // Narrow and smaller than the dialog's 18 px: the box leaves 34 pixels beside its arrow.
+  direction->setFont(narrowFont(14, true));
   Set_Back_Colour(direction, QColor(48, 48, 48));
   Set_Text_Colour(direction, kYellow);
   direction->setAutoFillBackground(false);

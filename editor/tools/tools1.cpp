@@ -95,9 +95,10 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   Door_without_button = Add_Check(Frame2, "Door_without_button",
                                   QStringLiteral("Door Without Button"), {120, 210, 1485, 345});
   Locked_door = Add_Check(Frame2, "Locked_door", QStringLiteral("Locked Door"), {120, 570, 1575, 285});
+  // The narrow face: "Door Without Button" is wider than its box in Liberation Sans.
   for (QCheckBox* c : {Door_without_button, Locked_door}) {
     Set_Text_Colour(c, QColor(0, 0, 255));
-    c->setFont(editorFont(8.25, true));
+    c->setFont(narrowFont(9, true));
   }
   Label6 = Small_Heading(t, "Label6", QStringLiteral("Selected door"), {1920, 1590, 1245, 225});
   selected_door_label =
@@ -121,6 +122,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   Faces_east = Add_Option(Frame3, "Faces_east", QStringLiteral("Stair faces to the East"),
                           {120, 840, 1965, 195});
   Frame3_Options = Options(this, {Faces_north, Faces_south, Faces_west, Faces_east});
+  for (QRadioButton* b : {Faces_north, Faces_south, Faces_west, Faces_east}) b->setFont(narrowFont(11));
   Faces_north->setChecked(true);
   Label12 = Heading(t, "Label12", QStringLiteral("Stair Destination"), {4440, 330, 2835, 315});
   Frame4 = Add_Frame(t, "Frame4", {4290, 570, 3255, 1485});
@@ -138,6 +140,8 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   Destination_Direction->setPlaceholderText(QStringLiteral("select"));
   Label16 = Small_Heading(t, "Label16", QStringLiteral("Selected Stairs"), {3240, 1710, 885, 375});
   Label16->setWordWrap(true);
+  // Its two lines need 26 pixels at 11; the box has 25.
+  Label16->setFont(editorFont(7.5, true));
   selected_stair_label =
       Add_Display_Label(t, "selected_stair_label", QStringLiteral("Label3"), {90, 1830, 3075, 255});
 
@@ -157,6 +161,8 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
                                  QStringLiteral("Alcove faces to the East"), {120, 840, 2145, 195});
   Frame5_Options =
       Options(this, {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
+  for (QRadioButton* b : {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East})
+    b->setFont(narrowFont(11));
   Alcove_Faces_North->setChecked(true);
   Label19 = Heading(t, "Label19", QStringLiteral("Items and slots on alcove"), {4830, 330, 3195, 315});
   SSTab2 = new Tab_Control("SSTab2",
@@ -175,8 +181,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
     Item_Labels[k] =
         Add_Label(slot, kLabels[k], QStringLiteral("No Item in this slot"), {1080, 660, 3825, 375});
     Item_Labels[k]->setFont(editorFont(13.5, true));
-    Item_Labels[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Item_Labels[k]->setLineWidth(1);
+    Frame_Label(Item_Labels[k]);
   }
   ImageCombo4 = Item_Lists[0];
   ImageCombo5 = Item_Lists[1];

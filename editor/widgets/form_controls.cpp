@@ -62,11 +62,18 @@ QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips 
   return l;
 }
 
+void Frame_Label(QLabel* l) {
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setLineWidth(1);
+  // Qt would keep half an "x" off the border on the aligned sides, which puts
+  // the taller fonts' last digits and tails outside the designed boxes.
+  l->setIndent(2);
+}
+
 QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r) {
   QLabel* l = Add_Label(parent, name, text, r, {QColor(0, 255, 0), 8.25});
   Set_Back_Colour(l, QColor(64, 64, 64));
-  l->setFrameStyle(QFrame::Box | QFrame::Plain);
-  l->setLineWidth(1);
+  Frame_Label(l);
   return l;
 }
 

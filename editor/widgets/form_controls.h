@@ -43,6 +43,9 @@ struct Label_Look {
   Qt::Alignment Alignment = Qt::AlignLeft;
 };
 QLabel* Add_Label(QWidget* parent, const char* name, const QString& text, Twips r, const Label_Look& look);
+// The window constructors: a single-line border round a label, its text 2
+// pixels in from it.
+void Frame_Label(QLabel* l);
 // A display label: opaque dark grey, green bold text, a single border.
 QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text, Twips r);
 QPushButton* Add_Button(QWidget* parent, const char* name, const QString& text, Twips r);
