@@ -291,22 +291,10 @@ class File_Size_Limit {
 };
 
 // A write cut short is reported with the system's own words and the full path;
-// the earlier file stays and there is no beep.
+// the earlier file stays and there is no beep. The full disk comes last: it
+// skips where the machine will not mount one.
 TEST(SaveDialog, AShortWriteIsReportedWithTheSystemsError) {
   const QByteArray earlier = "an earlier adventure\r\n";
-  {
-    SCOPED_TRACE("a full disk");
-    Started_Editor e;
-    Save_Adv& s = Open_Save(*e);
-    Small_Disk disk(e.folder.path());
-    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
-    const QString path = e.folder.path() + "/adventure.txt";
-    ASSERT_TRUE(Write(path, earlier));
-    s.Command1->click();
-    EXPECT_EQ(e.errors, QStringList{path + ": " + QString::fromLocal8Bit(std::strerror(ENOSPC))}) << e.errors.join("; ").toStdString();
-    EXPECT_EQ(Read(path), earlier);
-    EXPECT_EQ(e.beeps, 0);
-  }
   {
     SCOPED_TRACE("a file size limit");
     Started_Editor e;
@@ -321,6 +309,19 @@ TEST(SaveDialog, AShortWriteIsReportedWithTheSystemsError) {
     EXPECT_EQ(Read(path), earlier);
     EXPECT_EQ(e.beeps, 0);
     EXPECT_EQ(Tree(e.folder.path()), QStringList{"adventure.txt"}) << "no temporary file is left";
+  }
+  {
+    SCOPED_TRACE("a full disk");
+    Started_Editor e;
+    Save_Adv& s = Open_Save(*e);
+    Small_Disk disk(e.folder.path());
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+    const QString path = e.folder.path() + "/adventure.txt";
+    ASSERT_TRUE(Write(path, earlier));
+    s.Command1->click();
+    EXPECT_EQ(e.errors, QStringList{path + ": " + QString::fromLocal8Bit(std::strerror(ENOSPC))}) << e.errors.join("; ").toStdString();
+    EXPECT_EQ(Read(path), earlier);
+    EXPECT_EQ(e.beeps, 0);
   }
 }
 
