@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,10 +165,13 @@ struct Cut_Texts {
     }
   }
 
-  // Every control under `root` that is not hidden on its own account.
+  // Every control under `root` that is not hidden on its own account; none
+  // may set its text below 9 pixels to fit.
   void Window(const QWidget* root) {
     for (const QWidget* w : root->findChildren<QWidget*>()) {
       if (w->isHidden() && !w->parentWidget()->inherits("Tab_Control")) continue;
+      if (QFontInfo(w->font()).pixelSize() < 9)
+        cuts << QStringLiteral("%1: a %2 px font").arg(w->objectName()).arg(QFontInfo(w->font()).pixelSize());
       if (const auto* l = qobject_cast<const QLabel*>(w)) Label(l);
       else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Button(b);
       else if (const auto* e = qobject_cast<const QLineEdit*>(w)) Text_Box(e);
