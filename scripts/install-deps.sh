@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2 fonts-liberation
+  libx11-dev xvfb openbox  # the full-screen test: a real X server, bare and managed
 )
 
 sudo_cmd=()

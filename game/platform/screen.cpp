@@ -153,8 +153,14 @@ int scr_open(int width, int height, int /*bits_per_pixel*/, const char* title, i
   if (Headless_Fails(Headless_Failure::Screen)) return 0;
   if (!Video_Up || width != Screen_Width || height != Screen_Height) return 0;
   if (!Window) {
-    Window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              Screen_Width, Screen_Height, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Made at the desktop's place and size: without a window manager nobody
+    // resizes a full-screen window, and SDL would scale the frame to a screen
+    // that the window does not cover.
+    SDL_Rect desktop{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Screen_Width, Screen_Height};
+    if (SDL_GetDisplayBounds(0, &desktop) != 0)
+      desktop = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Screen_Width, Screen_Height};
+    Window = SDL_CreateWindow(title ? title : "", desktop.x, desktop.y, desktop.w, desktop.h,
+                              SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!Window) return 0;
     Window_Focused = true;
     Window_Minimised = false;
