@@ -40,7 +40,9 @@ void headless_set_mouse(int x, int y) {
 }
 
 void headless_set_button(int button, bool down) {
-  if (button >= 1 && button <= 3) Scripted_Buttons[static_cast<std::size_t>(button)] = down;
+  if (button < 1 || button > 3) return;
+  if (down && !Scripted_Buttons[static_cast<std::size_t>(button)]) Button_Latch(button, true);
+  Scripted_Buttons[static_cast<std::size_t>(button)] = down;
 }
 
 std::uint64_t headless_poll_count() { return Polls; }

@@ -32,7 +32,23 @@ bool Mouse_Taken = true;
 // Where the mouse is now (moved by events) and as of the last poll.
 int Device_X = 0, Device_Y = 0;
 int Polled_X = 0, Polled_Y = 0;
+// Buttons by the game's numbers (1 left, 2 right, 3 middle): held as the events
+// left them, pressed since the last poll, and as of the last poll. A press that
+// came and went between two polls (a touchpad's tap) reads as held at that one
+// poll, as a key does.
+std::array<bool, 4> Button_Held{};
+std::array<bool, 4> Button_Pressed{};
 std::array<bool, 4> Polled_Buttons{};
+
+// SDL numbers the middle button 2 and the right 3; the game the other way round.
+int Game_Button(int sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+  }
+}
 
 int Clamp_X(int x) { return std::clamp(x, 0, Screen_Width - 1); }
 int Clamp_Y(int y) { return std::clamp(y, 0, Screen_Height - 1); }
@@ -90,6 +106,7 @@ int mouse_init() {
   if (Headless_Fails(Headless_Failure::Mouse)) return 0;
   Mouse_Started = true;
   Mouse_Taken = true;
+  Button_Pressed.fill(false);
   Mouse_Apply_Capture();
   return 1;
 }
@@ -101,7 +118,18 @@ void Mouse_Apply_Capture() {
   SDL_ShowCursor(Mouse_Taken ? SDL_DISABLE : SDL_ENABLE);
 }
 
+void Button_Latch(int button, bool down) {
+  if (button < 1 || button > 3) return;
+  const auto b = static_cast<std::size_t>(button);
+  if (down) Button_Pressed[b] = true;
+  Button_Held[b] = down;
+}
+
 void Mouse_Handle_Event(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    Button_Latch(Game_Button(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+    return;
+  }
   if (event.type != SDL_MOUSEMOTION) return;
   // The renderer has scaled both to the 640 x 480 screen.
   if (SDL_GetRelativeMouseMode()) {
@@ -119,17 +147,15 @@ void mouse_poll() {
     Headless_Mouse(Device_X, Device_Y, buttons);
     Polled_X = Clamp_X(Device_X);
     Polled_Y = Clamp_Y(Device_Y);
-    for (std::size_t b = 0; b < 4; ++b) Polled_Buttons[b] = buttons[b];
-    return;
+    for (std::size_t b = 0; b < 4; ++b) Button_Held[b] = buttons[b];
+  } else {
+    // The events bring the motion and the buttons up to now.
+    Pump_Events();
+    Polled_X = Device_X;
+    Polled_Y = Device_Y;
   }
-  Pump_Events();
-  const Uint32 held = Video_Started() ? SDL_GetMouseState(nullptr, nullptr) : 0;
-  Polled_X = Device_X;
-  Polled_Y = Device_Y;
-  // SDL numbers the middle button 2 and the right 3; the game the other way round.
-  Polled_Buttons[1] = (held & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
-  Polled_Buttons[2] = (held & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
-  Polled_Buttons[3] = (held & SDL_BUTTON(SDL_BUTTON_MIDDLE)) != 0;
+  for (std::size_t b = 0; b < 4; ++b) Polled_Buttons[b] = Button_Held[b] || Button_Pressed[b];
+  Button_Pressed.fill(false);
 }
 
 int mouse_x() { return Polled_X; }
@@ -157,5 +183,7 @@ void mouse_shutdown() {
     SDL_ShowCursor(SDL_ENABLE);
   }
   Mouse_Started = false;
+  Button_Held.fill(false);
+  Button_Pressed.fill(false);
   Polled_Buttons.fill(false);
 }

@@ -18,12 +18,15 @@ bool Video_Started();
 void Pump_Events();
 // The pump and sys_wait_message: window, quit and mouse events.
 void Handle_Event(const SDL_Event& event);
-// Input facility: takes the mouse's part of an event (motion).
+// Input facility: takes the mouse's part of an event (motion, buttons).
 void Mouse_Handle_Event(const SDL_Event& event);
 // Input facility: takes a key press of an event, latched until the next poll.
 void Keyboard_Handle_Event(const SDL_Event& event);
 // A key went down (an event, or a scripted press): it reads as held at the next poll.
 void Key_Latch_Press(int scan_code);
+// A button went down or up (an event, or a scripted change); a press reads as
+// held at the next poll.
+void Button_Latch(int button, bool down);
 // The display, when a window is made: applies the mouse's taken or released state.
 void Mouse_Apply_Capture();
 

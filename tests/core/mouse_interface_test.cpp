@@ -447,4 +447,17 @@ TEST_F(Mouse_Interface_Test, PadClickIsPerformedByTheNextFramesMovement) {
   }
 }
 
+// A touchpad's tap: the press and the release both come before one poll. The
+// click still acts, in one frame, and only once.
+TEST_F(Mouse_Interface_Test, AClickShorterThanAFrameTurnsThePartyOnce) {
+  Place_Party(1, 10, 10, North);
+  headless_set_mouse(525, 265);  // the pad's turn-right button
+  Frame();
+  headless_set_button(1, true);
+  headless_set_button(1, false);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(std::make_tuple(int{Party.X}, int{Party.Y}, int{Party.Facing}),
+            std::make_tuple(10, 10, int{East}));
+}
+
 }  // namespace
