@@ -123,6 +123,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
                           {120, 840, 1965, 195});
   Frame3_Options = Options(this, {Faces_north, Faces_south, Faces_west, Faces_east});
   for (QRadioButton* b : {Faces_north, Faces_south, Faces_west, Faces_east}) b->setFont(narrowFont(11));
+  Fit_Indicators({Faces_north, Faces_south, Faces_west, Faces_east});
   Faces_north->setChecked(true);
   Label12 = Heading(t, "Label12", QStringLiteral("Stair Destination"), {4440, 330, 2835, 315});
   Frame4 = Add_Frame(t, "Frame4", {4290, 570, 3255, 1485});
@@ -163,6 +164,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
       Options(this, {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
   for (QRadioButton* b : {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East})
     b->setFont(narrowFont(11));
+  Fit_Indicators({Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
   Alcove_Faces_North->setChecked(true);
   Label19 = Heading(t, "Label19", QStringLiteral("Items and slots on alcove"), {4830, 330, 3195, 315});
   SSTab2 = new Tab_Control("SSTab2",
