@@ -92,13 +92,15 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
   Frame1_Options = Options(this, {Horizontal_door, Vertical_door});
   Label7 = Heading(t, "Label7", QStringLiteral("Settings"), {4920, 330, 1095, 315});
   Frame2 = Add_Frame(t, "Frame2", {4530, 630, 1875, 915});
+  // Both boxes run to the frame's inside edge (its 1875 less a 30-twip border
+  // each side), which gives "Door Without Button" room at 11 px in the narrow
+  // face; in Liberation Sans it would still not fit.
   Door_without_button = Add_Check(Frame2, "Door_without_button",
-                                  QStringLiteral("Door Without Button"), {120, 210, 1485, 345});
-  Locked_door = Add_Check(Frame2, "Locked_door", QStringLiteral("Locked Door"), {120, 570, 1575, 285});
-  // The narrow face: "Door Without Button" is wider than its box in Liberation Sans.
+                                  QStringLiteral("Door Without Button"), {120, 210, 1695, 345});
+  Locked_door = Add_Check(Frame2, "Locked_door", QStringLiteral("Locked Door"), {120, 570, 1695, 285});
   for (QCheckBox* c : {Door_without_button, Locked_door}) {
     Set_Text_Colour(c, QColor(0, 0, 255));
-    c->setFont(narrowFont(9, true));
+    c->setFont(narrowFont(11, true));
   }
   Label6 = Small_Heading(t, "Label6", QStringLiteral("Selected door"), {1920, 1590, 1245, 225});
   selected_door_label =
@@ -123,6 +125,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
                           {120, 840, 1965, 195});
   Frame3_Options = Options(this, {Faces_north, Faces_south, Faces_west, Faces_east});
   for (QRadioButton* b : {Faces_north, Faces_south, Faces_west, Faces_east}) b->setFont(narrowFont(11));
+  Fit_Indicators({Faces_north, Faces_south, Faces_west, Faces_east});
   Faces_north->setChecked(true);
   Label12 = Heading(t, "Label12", QStringLiteral("Stair Destination"), {4440, 330, 2835, 315});
   Frame4 = Add_Frame(t, "Frame4", {4290, 570, 3255, 1485});
@@ -163,6 +166,7 @@ Tools1::Tools1(QWidget* parent) : QFrame(parent), Image_Lists(imageLists()) {
       Options(this, {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
   for (QRadioButton* b : {Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East})
     b->setFont(narrowFont(11));
+  Fit_Indicators({Alcove_Faces_North, Alcove_Faces_South, Alcove_Faces_West, Alcove_Faces_East});
   Alcove_Faces_North->setChecked(true);
   Label19 = Heading(t, "Label19", QStringLiteral("Items and slots on alcove"), {4830, 330, 3195, 315});
   SSTab2 = new Tab_Control("SSTab2",

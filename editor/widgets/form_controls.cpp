@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <limits>
 
 #include "widgets/editor_font.h"
 #include "widgets/twips.h"
@@ -90,6 +93,23 @@ QRadioButton* Add_Option(QWidget* parent, const char* name, const QString& text,
   // Exclusion comes from the frame's button group, which also allows "none on".
   o->setAutoExclusive(false);
   return o;
+}
+
+void Fit_Indicators(std::initializer_list<QAbstractButton*> column) {
+  // The style centres its indicator on the box's height and the box clips it.
+  // One size for the whole column keeps the marks and the texts in line.
+  int style_size = 0;
+  int size = std::numeric_limits<int>::max();
+  for (QAbstractButton* b : column) {
+    const bool option = qobject_cast<QRadioButton*>(b) != nullptr;
+    const int own = b->style()->pixelMetric(
+        option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, b);
+    style_size = std::max(style_size, own);
+    size = std::min({size, own, b->height()});
+  }
+  if (size >= style_size) return;
+  const QString sheet = QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(size);
+  for (QAbstractButton* b : column) b->setStyleSheet(sheet);
 }
 
 QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, Twips r) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QColor>
+#include <initializer_list>
 
 #include "widgets/canvas.h"
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -51,6 +53,9 @@ QLabel* Add_Display_Label(QWidget* parent, const char* name, const QString& text
 QPushButton* Add_Button(QWidget* parent, const char* name, const QString& text, Twips r);
 QCheckBox* Add_Check(QWidget* parent, const char* name, const QString& text, Twips r);
 QRadioButton* Add_Option(QWidget* parent, const char* name, const QString& text, Twips r);
+// A column of check boxes or options, one of them shorter than the style's
+// indicator: all take the largest indicator the shortest box shows whole.
+void Fit_Indicators(std::initializer_list<QAbstractButton*> column);
 QLineEdit* Add_Text_Box(QWidget* parent, const char* name, const QString& text, Twips r);
 QListWidget* Add_List(QWidget* parent, const char* name, Twips r);
 // An up-down spinner from 1 to `highest`, starting at 1.

@@ -46,6 +46,18 @@ QString Drawn(QString text) {
   return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
+// The door settings' check boxes have room to grow in their frame, so they
+// may not shrink as far as the other controls.
+int Smallest_Font(const QString& control) {
+  static const struct {
+    const char* name;
+    int pixels;
+  } kFloors[] = {{"Door_without_button", 10}, {"Locked_door", 10}};
+  for (const auto& f : kFloors)
+    if (control == QLatin1String(f.name)) return f.pixels;
+  return 9;
+}
+
 struct Cut_Texts {
   QStringList cuts;
 
@@ -103,7 +115,24 @@ struct Cut_Texts {
       align = Qt::AlignLeft | Qt::AlignVCenter;
     }
     const QRect room = b->style()->subElementRect(element, &opt, b);
-    Check(b, QFontMetrics(b->font()), room, room, align, Drawn(b->text()));
+    // The parent clips the button too: a frame's border and what lies past it.
+    const QWidget* parent = b->parentWidget();
+    const QRect shown = parent->contentsRect().translated(-b->pos()).intersected(room);
+    Check(b, QFontMetrics(b->font()), room, shown, align, Drawn(b->text()));
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) Indicator(b, opt);
+  }
+
+  // A check box's square or an option's circle: the style places it centred
+  // on the control's height, so a short box cuts it at top and bottom.
+  void Indicator(const QAbstractButton* b, const QStyleOptionButton& opt) {
+    const QStyle::SubElement element = qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator
+                                                                           : QStyle::SE_CheckBoxIndicator;
+    const QRect mark = b->style()->subElementRect(element, &opt, b);
+    if (b->rect().contains(mark)) return;
+    cuts << QStringLiteral("%1: indicator %2,%3 %4x%5 outside %6x%7")
+                .arg(b->objectName())
+                .arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())
+                .arg(b->width()).arg(b->height());
   }
 
   void Text_Box(const QLineEdit* e) {
@@ -166,12 +195,13 @@ struct Cut_Texts {
   }
 
   // Every control under `root` that is not hidden on its own account; none
-  // may set its text below 9 pixels to fit.
+  // may set its text below 9 pixels to fit, nor below its own floor.
   void Window(const QWidget* root) {
     for (const QWidget* w : root->findChildren<QWidget*>()) {
       if (w->isHidden() && !w->parentWidget()->inherits("Tab_Control")) continue;
-      if (QFontInfo(w->font()).pixelSize() < 9)
-        cuts << QStringLiteral("%1: a %2 px font").arg(w->objectName()).arg(QFontInfo(w->font()).pixelSize());
+      const int pixels = QFontInfo(w->font()).pixelSize();
+      if (pixels < Smallest_Font(w->objectName()))
+        cuts << QStringLiteral("%1: a %2 px font").arg(w->objectName()).arg(pixels);
       if (const auto* l = qobject_cast<const QLabel*>(w)) Label(l);
       else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Button(b);
       else if (const auto* e = qobject_cast<const QLineEdit*>(w)) Text_Box(e);
