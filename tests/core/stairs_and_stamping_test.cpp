@@ -70,13 +70,16 @@ TEST_F(Stamping_Test, OnlyThePartysLevelAndOnlyCellsOnTheMap) {
   Stairs[3][2] = {6, 5, 5, 1, 1, 1, 1, 1};  // a facing that is none of the four
   Alcoves[3][1] = {40, 6, South, {}};
   Alcoves[3][2] = {6, -300, South, {}};
+  // The whole map, taken first: an off-map record written anyway would land in
+  // some other cell or level, which only a whole comparison sees.
+  const std::vector<char> map = Bytes_Of(Level_Map);
   Stamp();
+  EXPECT_TRUE(Bytes_Of(Level_Map) == map) << "none of these records may stamp";
   EXPECT_EQ(Sides(4, 6, 6), "00 00 00 00");
   EXPECT_EQ(Sides(3, 6, 5), "00 00 00 00");
   // Level 0's rows hold records too, so a stamp there would show.
   Stairs[0][1] = {6, 6, North, 1, 1, 1, 1, 1};
   Alcoves[0][1] = {7, 7, South, {}};
-  const std::vector<char> map = Bytes_Of(Level_Map);
   for (int level : {0, 51, -1}) {
     Party.Level = static_cast<std::int8_t>(level);
     Stamp();
