@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target Grvk_Game grvk_packages_data grvk_demo_adventure
+cmake --build build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target Grvk_Game grvk_packages_data grvk_demo_adventure
 cd build/run
 exec ../bin/Grvk_Game
