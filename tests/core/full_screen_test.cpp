@@ -91,9 +91,12 @@ TEST_P(Full_Screen, TheWholeFrameCoversTheScreen) {
 
   X_Server x(c.Width, c.Height, c.Window_Manager, folder.Path);
   ASSERT_TRUE(x.Ready()) << "the X server or its window manager did not start";
+  // The X, GL and D-Bus libraries keep some memory to the end; the game's own
+  // is leak-checked by the headless tests.
   Child game({std::string(GRVK_BIN_DIR) + "/Grvk_Game"},
-             {"DISPLAY=" + x.Name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, folder.Path,
-             folder.Path / "game.log");
+             {"DISPLAY=" + x.Name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+              "ASAN_OPTIONS=detect_leaks=0"},
+             folder.Path, folder.Path / "game.log");
 
   // The game loads its packages first; wait until its frame stands on the screen.
   Placement best;
