@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include <X11/Xatom.h>
@@ -25,10 +27,22 @@ bool On_Path(const std::string& program) {
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
              const fs::path& dir, const fs::path& log, int fd_to_keep) {
-  // Everything the child needs is made before the fork.
+  // Everything the child needs is made before the fork: the arguments, and this
+  // process's environment with the given names replaced.
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  std::vector<char*> variables;
+  for (char** v = environ; *v; ++v) {
+    const std::string_view entry(*v);
+    const auto replaced = [&entry](const std::string& e) {
+      const std::size_t name = e.find('=');
+      return entry.substr(0, entry.find('=')) == std::string_view(e).substr(0, name);
+    };
+    if (std::none_of(env.begin(), env.end(), replaced)) variables.push_back(*v);
+  }
+  for (const std::string& e : env) variables.push_back(const_cast<char*>(e.c_str()));
+  variables.push_back(nullptr);
   Pid = fork();
   if (Pid != 0) return;
   const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -38,8 +52,7 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
   }
   if (fd_to_keep >= 0) dup2(fd_to_keep, 3);
   if (chdir(dir.c_str()) != 0) _exit(127);
-  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-  execvp(args[0], args.data());
+  execvpe(args[0], args.data(), variables.data());
   _exit(127);
 }
 
