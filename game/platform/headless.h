@@ -26,6 +26,9 @@ void headless_seed_random(std::uint32_t seed);
 void headless_set_key(int scan_code, bool down);
 void headless_set_mouse(int x, int y);
 void headless_set_button(int button, bool down);  // 1 left, 2 right, 3 middle
+// Tests outside headless mode: queues a real SDL button event (SDL's numbers:
+// 1 left, 2 middle, 3 right) for the next pump; false when SDL refused it.
+bool push_sdl_button_event(int sdl_button, bool down);
 // How many times kbd_poll has run, so a script can wait until the game saw a change.
 std::uint64_t headless_poll_count();
 

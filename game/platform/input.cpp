@@ -158,6 +158,15 @@ void mouse_poll() {
   Button_Pressed.fill(false);
 }
 
+bool push_sdl_button_event(int sdl_button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = static_cast<Uint8>(sdl_button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  return SDL_PushEvent(&event) == 1;
+}
+
 int mouse_x() { return Polled_X; }
 int mouse_y() { return Polled_Y; }
 

@@ -1,8 +1,8 @@
 // The mouse buttons from real SDL events, outside headless mode (SDL's dummy
 // video driver): what each poll reads after presses and releases.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,22 +22,15 @@ class Mouse_Events : public ::testing::Test {
     scr_shutdown();
   }
 
-  static void Push(Uint8 sdl_button, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = sdl_button;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-  }
+  static void Push(int sdl_button, bool down) { ASSERT_TRUE(push_sdl_button_event(sdl_button, down)); }
 };
 
 struct Button_Case {
-  Uint8 sdl_button;
+  int sdl_button;
   int game_button;
 };
 // SDL numbers the middle button 2 and the right 3; the game the other way round.
-constexpr Button_Case Buttons[] = {{SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}, {SDL_BUTTON_MIDDLE, 3}};
+constexpr Button_Case Buttons[] = {{1, 1}, {3, 2}, {2, 3}};
 
 // A tap whose press and release both came before the poll reads as down at
 // that one poll, so it acts once and never twice.
