@@ -156,7 +156,7 @@ int scr_open(int width, int height, int /*bits_per_pixel*/, const char* title, i
     // Made at the desktop's place and size: without a window manager nobody
     // resizes a full-screen window, and SDL would scale the frame to a screen
     // that the window does not cover.
-    SDL_Rect desktop{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Screen_Width, Screen_Height};
+    SDL_Rect desktop;
     if (SDL_GetDisplayBounds(0, &desktop) != 0)
       desktop = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Screen_Width, Screen_Height};
     Window = SDL_CreateWindow(title ? title : "", desktop.x, desktop.y, desktop.w, desktop.h,

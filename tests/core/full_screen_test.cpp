@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 // How well a screen shows the frame: letterboxed and scaled by the largest
 // factor that fits, the way the renderer's logical size places it.
 struct Placement {
-  double Matching = 0;   // share of the frame's pixels found in place
+  double Matching = 0;        // share of the frame's pixels found in place
   long Stray_Bar_Pixels = 0;  // lit pixels outside the frame
 };
 
